@@ -1,0 +1,13 @@
+#pragma once
+
+#include <array>
+
+#include "content/page.h"
+
+namespace medref {
+
+// The general drug categories: six pages read in order.
+extern const std::array<Page, 6> CategoryPages;
+extern const PageSequence CategorySequence;
+
+}  // namespace medref

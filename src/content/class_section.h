@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+
+#include "content/page.h"
+
+namespace medref {
+
+// Drug therapeutic classifications: the menu's nine lines and the pages.
+// Pages 1 to 13 are reached from the menu; the fourteenth (V to Z) is held in
+// the table too, though no menu choice shows it.
+extern const std::array<TextLine, 9> ClassMenuLines;
+extern const std::array<Page, 14> ClassPages;  // page n at index n - 1
+
+}  // namespace medref

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include "content/page.h"
+
+namespace medref {
+
+// CPR, diabetic and laboratory notes.
+extern const std::array<TextLine, 5> CprMenuLines;
+extern const Page CprDiabeticPage;               // menu choice 1
+extern const Page LabValuesPage;                 // menu choice 3, with the grid overlay
+extern const std::array<Page, 2> LabTestsPages;  // menu choice 2, read in order
+extern const PageSequence LabTestsSequence;
+
+}  // namespace medref

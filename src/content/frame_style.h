@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace medref {
+
+// A named frame: an optional text colour, a blank move to the outline's start
+// point, the outline in its own colour, and one fill seeded one pixel left of
+// and above where the outline ends, bounded by the outline's colour.
+struct FrameStyle {
+    std::string_view name;
+    std::optional<int> textColour;  // none: the colour that selecting mode 9 gives
+    std::string_view moveFigure;
+    std::string_view outlineFigure;
+    std::optional<int> fillColour;  // none: a figure-only style, drawn as an overlay
+    int borderColour;
+};
+
+}  // namespace medref

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "content/frame_style.h"
+
+namespace medref {
+
+// One placed line of text, printed exactly as stored.
+struct TextLine {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+// Where a held page leads once its hold is over.
+enum class PageDestination : unsigned char { SectionMenu, MainMenu };
+
+// How a page ends: a hold then a destination, or the continue prompt of a
+// page sequence.
+struct PageEnding {
+    enum class Kind : unsigned char { Hold, ContinuePrompt };
+    Kind kind = Kind::Hold;
+    int holdSeconds = 0;
+    PageDestination destination = PageDestination::SectionMenu;
+
+    static constexpr PageEnding holdThen(int seconds, PageDestination to) {
+        return {Kind::Hold, seconds, to};
+    }
+    static constexpr PageEnding continuePrompt() {
+        return {Kind::ContinuePrompt, 0, PageDestination::SectionMenu};
+    }
+};
+
+// One content screen.
+struct Page {
+    const FrameStyle* frame;
+    const FrameStyle* overlay;  // figures drawn after the fill, or nullptr
+    std::span<const TextLine> lines;
+    PageEnding ending;
+};
+
+// Pages read in order, each but the last under the continue prompt.
+struct PageSequence {
+    std::string_view name;
+    std::span<const Page> pages;
+};
+
+}  // namespace medref

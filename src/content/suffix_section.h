@@ -1,0 +1,13 @@
+#pragma once
+
+#include <array>
+
+#include "content/page.h"
+
+namespace medref {
+
+// Medical suffixes and prefixes: the menu's eight lines and the five pages.
+extern const std::array<TextLine, 8> SuffixMenuLines;
+extern const std::array<Page, 5> SuffixPages;  // page n at index n - 1
+
+}  // namespace medref

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace medref {
+
+// One character cell. In text mode this is the whole display; in the graphics
+// modes the grid records which cells carry printed text (the pixels hold the
+// picture), so that a backend that can show only characters can still read
+// every text line exactly.
+struct Cell {
+    std::uint8_t code = ' ';
+    std::uint8_t foreground = 7;  // 0 to 15 (standard palette; mode 1 already mapped)
+    std::uint8_t background = 0;  // 0 to 7
+    bool blink = false;
+    bool hasText = false;  // graphics modes: a character was printed here
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class CellGrid {
+public:
+    CellGrid() : CellGrid(80, 25) {}
+    CellGrid(int columns, int rows)
+        : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns) * rows) {}
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+
+    // Row and column counted from 1, as everywhere on the screen.
+    Cell& at(int row, int column) { return cells_[index(row, column)]; }
+    const Cell& at(int row, int column) const { return cells_[index(row, column)]; }
+
+    void resize(int columns, int rows, const Cell& blank) {
+        columns_ = columns;
+        rows_ = rows;
+        cells_.assign(static_cast<std::size_t>(columns) * rows, blank);
+    }
+    void fill(const Cell& blank) { cells_.assign(cells_.size(), blank); }
+
+private:
+    std::size_t index(int row, int column) const {
+        return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column - 1);
+    }
+
+    int columns_;
+    int rows_;
+    std::vector<Cell> cells_;
+};
+
+}  // namespace medref

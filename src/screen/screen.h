@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+#include "screen/backend.h"
+#include "screen/cell_grid.h"
+#include "screen/figure.h"
+#include "screen/mode_facts.h"
+#include "screen/screen_observer.h"
+#include "screen/surface.h"
+#include "screen/types.h"
+
+namespace medref {
+
+// Clock ticks per second of the holds.
+inline constexpr double TicksPerSecond = 18.20648193359375;
+
+// Ticks of a hold of the given seconds: rounded to the nearest tick, an exact
+// half to the even neighbour.
+std::int64_t holdTicks(int seconds);
+
+// Why a run ended without a fatal error.
+enum class EndKind : std::uint8_t {
+    UserBreak,        // the break latch was acted on
+    DisplayClosed,    // the window was closed or the process told to stop
+    ScriptExhausted,  // a scripted run had no more keys for a prompt
+};
+
+// Thrown by the Screen to end the run at once; runProgram catches it.
+struct ProgramEnd {
+    EndKind kind;
+};
+
+// The one display, keyboard and clock facade.
+class Screen {
+public:
+    explicit Screen(Backend& backend, ScreenObserver* observer = nullptr);
+
+    // Display side.
+    void setMode(int mode);  // 0, 1 or 9; anything else is fatal error 5
+    void setMode(ScreenMode mode) { setMode(static_cast<int>(mode)); }
+    void clear();
+    void setTextColour(int foreground, int background = 0);
+    void placeCursor(int row, int column);
+    void placeCursor(TextCell cell) { placeCursor(cell.row, cell.column); }
+    TextCell cursorCell() const { return cursor_; }
+    void printText(std::string_view text);
+    void endLine();
+    void printLine(int row, int column, std::string_view text);
+    void restoreDisplay();
+
+    // Figures and fill.
+    void drawFigure(std::string_view figure);
+    void fillRegion(int dx, int dy, int fillColour, int borderColour);
+
+    // Input and holds.
+    float promptNumber(std::string_view prompt);
+    Text promptText(std::string_view prompt);
+    void hold(int seconds);
+
+    // Prints the fatal error report as the program's last words on screen.
+    void reportFatalError(const struct FatalError& error);
+
+    // State, for the drawing code's callers and for tests.
+    std::optional<ScreenMode> mode() const { return mode_; }  // none: start-up display
+    const Surface& surface() const { return surface_; }
+    const CellGrid& cells() const { return cells_; }
+    Pen pen() const { return pen_; }
+    int textColour() const { return textColour_; }
+    bool scrollPending() const { return scrollPending_; }
+    bool breakLatched() const { return breakLatch_; }
+    int restoreCount() const { return restoreCount_; }
+    std::size_t typeAheadSize() const { return typeAhead_.size(); }
+    DisplayView view() const;
+
+private:
+    const ModeFacts& facts() const;
+    void requireGraphics(int position) const;
+    void writeCharacter(std::uint8_t code);
+    void advanceCursor(bool moreFollows);
+    void scrollUp();
+    void blankCell(int row, int column);
+    void toggleInputMark();
+    Text readLine();
+    Keystroke nextKey();
+    void takeEvents(const std::vector<InputEvent>& events);
+    void present();
+
+    Backend& backend_;
+    ScreenObserver* observer_;
+    std::optional<ScreenMode> mode_;  // empty until the first setMode
+    Surface surface_;
+    CellGrid cells_;
+    TextCell cursor_{};
+    bool scrollPending_ = false;
+    int textColour_ = 7;        // graphics modes: the colour number of the mode
+    int textBackground_ = 0;    // text mode only
+    bool textBlink_ = false;    // text mode only
+    Pen pen_{};
+    std::optional<TextCell> inputMark_;
+    std::deque<Keystroke> typeAhead_;
+    bool breakLatch_ = false;
+    int restoreCount_ = 0;
+};
+
+}  // namespace medref

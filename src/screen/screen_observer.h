@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "screen/backend.h"
+#include "screen/types.h"
+
+namespace medref {
+
+enum class PromptKind : std::uint8_t { Number, Text };
+
+// Watches what the Screen does, for tools that record a run (screenshots, an
+// event log). Every hook has an empty default; none may change the screen.
+class ScreenObserver {
+public:
+    virtual ~ScreenObserver() = default;
+    virtual void onModeChange(ScreenMode /*mode*/) {}
+    // A hold starts; the display shown is the one it holds.
+    virtual void onHold(int /*seconds*/, std::int64_t /*ticks*/, const DisplayView& /*view*/) {}
+    // A prompt has drawn its text and input mark and is about to read the
+    // first key of its line.
+    virtual void onPrompt(PromptKind /*kind*/, TextCell /*cell*/, const DisplayView& /*view*/) {}
+    // A prompt's line is complete. For a number, numberBits is the exact
+    // 32-bit pattern of the value read.
+    virtual void onNumberAnswer(const Text& /*line*/, float /*value*/) {}
+    virtual void onTextAnswer(const Text& /*line*/, const Text& /*answer*/) {}
+    virtual void onRestoreDisplay() {}
+};
+
+}  // namespace medref
