@@ -7,6 +7,7 @@
 
 #include "screen/backend.h"
 #include "screen/cell_grid.h"
+#include "screen/fatal_error.h"
 #include "screen/figure.h"
 #include "screen/mode_facts.h"
 #include "screen/screen_observer.h"
@@ -61,8 +62,10 @@ public:
     Text promptText(std::string_view prompt);
     void hold(int seconds);
 
-    // Prints the fatal error report as the program's last words on screen.
-    void reportFatalError(const struct FatalError& error);
+    // Prints the fatal error report as the program's last words on screen:
+    // the cursor moves as endLine does, then the line in the mode's highest
+    // colour. The break latch is not acted on here.
+    void reportFatalError(const FatalError& error);
 
     // State, for the drawing code's callers and for tests.
     std::optional<ScreenMode> mode() const { return mode_; }  // none: start-up display
@@ -79,12 +82,15 @@ public:
 private:
     const ModeFacts& facts() const;
     void requireGraphics(int position) const;
+    void printUnchecked(std::string_view text);
     void writeCharacter(std::uint8_t code);
     void advanceCursor(bool moreFollows);
     void scrollUp();
-    void blankCell(int row, int column);
-    void toggleInputMark();
-    Text readLine();
+    void showInputMark();
+    void hideInputMark();
+    void invertCell(TextCell cell);
+    void stepBack();
+    Text readLine(PromptKind kind, std::string_view prompt);
     Keystroke nextKey();
     void takeEvents(const std::vector<InputEvent>& events);
     void present();
@@ -96,6 +102,7 @@ private:
     CellGrid cells_;
     TextCell cursor_{};
     bool scrollPending_ = false;
+    int pendingFromRow_ = 24;   // the row whose last column set scroll pending
     int textColour_ = 7;        // graphics modes: the colour number of the mode
     int textBackground_ = 0;    // text mode only
     bool textBlink_ = false;    // text mode only

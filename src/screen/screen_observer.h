@@ -20,8 +20,7 @@ public:
     // A prompt has drawn its text and input mark and is about to read the
     // first key of its line.
     virtual void onPrompt(PromptKind /*kind*/, TextCell /*cell*/, const DisplayView& /*view*/) {}
-    // A prompt's line is complete. For a number, numberBits is the exact
-    // 32-bit pattern of the value read.
+    // A prompt's line is complete: the line as typed and the answer read.
     virtual void onNumberAnswer(const Text& /*line*/, float /*value*/) {}
     virtual void onTextAnswer(const Text& /*line*/, const Text& /*answer*/) {}
     virtual void onRestoreDisplay() {}

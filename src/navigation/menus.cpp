@@ -1,0 +1,128 @@
+// Every menu's record: frame, lines, prompt cell, rules in the order they are
+// tried, fall-through and wrong-number notice.
+
+#include "navigation/menus.h"
+
+#include <array>
+
+#include "content/abbrev_section.h"
+#include "content/class_section.h"
+#include "content/cpr_section.h"
+#include "content/frame_styles.h"
+#include "content/program_screens.h"
+#include "content/suffix_section.h"
+
+namespace medref {
+
+namespace {
+
+constexpr ChoiceAction wrongNumber{ActionKind::WrongNumber};
+constexpr ChoiceAction menuAgain{ActionKind::MenuAgain};
+constexpr ChoiceAction backToMainMenu{ActionKind::BackToMainMenu};
+constexpr ChoiceAction endProgram{ActionKind::EndProgram};
+constexpr ChoiceAction closeProgram{ActionKind::CloseProgram};
+
+constexpr ChoiceAction showPage(int n) { return {ActionKind::ShowPage, n}; }
+constexpr ChoiceAction openSection(const Section& s) {
+    return {ActionKind::OpenSection, 0, nullptr, &s};
+}
+constexpr ChoiceRule page(int n) { return {n, n, showPage(n)}; }
+
+// The section menus' notices in mode 1; only the suffixes menu's skips the clear.
+constexpr WrongNumberNotice modeOneNotice(bool clearFirst, std::string_view text) {
+    return {clearFirst, ScreenMode::Graphics4, 10, 8, text, 2};
+}
+
+const std::array<ChoiceRule, 8> MainMenuRules{{
+    {8, 1000, wrongNumber},
+    {1, 1, openSection(DrugCategories)},
+    {2, 2, openSection(Abbreviations)},
+    {3, 3, openSection(SuffixesPrefixes)},
+    {4, 4, openSection(CprLab)},
+    {5, 5, openSection(DrugClassifications)},
+    {6, 6, openSection(Hotlines)},
+    {7, 7, closeProgram},
+}};
+
+constexpr std::array<ChoiceRule, 13> AbbrevRules{{
+    {11, 19, wrongNumber}, {21, 1000, wrongNumber}, {20, 20, backToMainMenu},
+    page(1), page(2), page(3), page(4), page(5), page(6), page(7), page(8), page(9), page(10),
+}};
+
+constexpr std::array<ChoiceRule, 7> SuffixRules{{
+    {6, 6, backToMainMenu}, {7, 1000, wrongNumber},
+    page(1), page(2), page(3), page(4), page(5),
+}};
+
+const std::array<ChoiceRule, 5> CprRules{{
+    {5, 1000, wrongNumber},
+    page(1),
+    {2, 2, {ActionKind::RunPageSequence, 0, &LabTestsSequence}},
+    page(3),
+    {4, 4, backToMainMenu},
+}};
+
+constexpr std::array<ChoiceRule, 15> ClassRules{{
+    {15, 1000, wrongNumber}, {14, 14, backToMainMenu},
+    page(1), page(2), page(3), page(4), page(5), page(6), page(7),
+    page(8), page(9), page(10), page(11), page(12), page(13),
+}};
+
+template <std::size_t N>
+constexpr std::array<const Page*, N> pointersTo(const std::array<Page, N>& pages) {
+    std::array<const Page*, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        out[i] = &pages[i];
+    }
+    return out;
+}
+
+const auto AbbrevPagePointers = pointersTo(AbbrevPages);
+const auto SuffixPagePointers = pointersTo(SuffixPages);
+const auto ClassPagePointers = pointersTo(ClassPages);
+// Choice 2 is the lab tests sequence, not a page.
+const std::array<const Page*, 3> CprPagePointers{&CprDiabeticPage, nullptr, &LabValuesPage};
+
+}  // namespace
+
+const Menu MainMenu{
+    "MainMenu",
+    &MainMenuFrame,
+    MainMenuLines,
+    {23, 32},
+    RequestPrompt,
+    MainMenuRules,
+    endProgram,
+    {true, ScreenMode::Text, 10, 6, "You entered an incorrect number!", 2},
+    {},
+};
+
+const Menu AbbrevMenu{
+    "AbbrevMenu",     &AbbrevMenuFrame, AbbrevMenuLines,
+    {20, 32},         RequestPrompt,    AbbrevRules,
+    endProgram,       modeOneNotice(true, "YOU ENTERED A WRONG NUMBER!"),
+    AbbrevPagePointers,
+};
+
+const Menu SuffixMenu{
+    "SuffixMenu",     &SuffixMenuFrame, SuffixMenuLines,
+    {24, 30},         RequestPrompt,    SuffixRules,
+    menuAgain,        modeOneNotice(false, " YOU ENTERED A WRONG NUMBER!"),
+    SuffixPagePointers,
+};
+
+const Menu CprMenu{
+    "CprMenu",        &CprMenuFrame,    CprMenuLines,
+    {21, 30},         RequestPrompt,    CprRules,
+    endProgram,       modeOneNotice(true, " YOU ENTERED A WRONG NUMBER!"),
+    CprPagePointers,
+};
+
+const Menu ClassMenu{
+    "ClassMenu",      &ClassMenuFrame,  ClassMenuLines,
+    {21, 30},         RequestPrompt,    ClassRules,
+    endProgram,       modeOneNotice(true, " YOU ENTERED A WRONG NUMBER!"),
+    std::span<const Page* const>(ClassPagePointers).first(13),
+};
+
+}  // namespace medref

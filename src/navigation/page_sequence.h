@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/page.h"
+#include "screen/screen.h"
+
+namespace medref {
+
+// The question under every page of a sequence but the last.
+struct ContinuePrompt {
+    TextCell cell;
+    std::string_view text;
+    std::string_view leavingAnswer;  // compared after upperCase
+};
+
+inline constexpr ContinuePrompt ContinueQuestion{{25, 2}, " Continue (Y/N) ", "N"};
+
+// Shows the continue prompt under the page on screen; false when the answer,
+// in capitals, is exactly "N".
+bool askContinue(Screen& screen);
+
+// Shows the pages in order, asking under each but the last; returns when the
+// user leaves with N or the last page's hold is over.
+void runPageSequence(Screen& screen, const PageSequence& sequence);
+
+}  // namespace medref

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "screen/backend.h"
+#include "screen/screen_observer.h"
+
+namespace medref {
+
+// Every way a run can end.
+enum class EndReason : std::uint8_t {
+    ClosingNotice,    // choice 7 at the main menu
+    UnmatchedNumber,  // a main-menu answer that matches no rule
+    SectionEnd,       // a section returned EndProgram
+    UserBreak,        // Ctrl+Break, acted on at the next printed text
+    DisplayClosed,    // the window was closed or the process told to stop
+    FatalError,       // error 5 or 6, reported on screen and on standard error
+    DisplayLost,      // the backend failed (display or terminal went away)
+    ScriptExhausted,  // a scripted run had no more keys for a prompt
+};
+
+const char* endReasonName(EndReason reason);
+
+struct ProgramResult {
+    EndReason reason;
+    int exitStatus;      // 0 for every designed end, non-zero otherwise
+    std::string report;  // the fatal error line, or the backend's failure message
+};
+
+// The whole program: the title notice, the main menu and its sections, to any
+// end. The display is restored exactly once before it returns; a fatal error's
+// report line is also written to standard error after that.
+ProgramResult runProgram(Backend& backend, ScreenObserver* observer = nullptr);
+
+}  // namespace medref

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "screen/backend.h"
+
+namespace medref {
+
+// One step of a scripted keyboard.
+struct ScriptItem {
+    enum class Kind : std::uint8_t {
+        Keystroke,
+        Break,  // Ctrl+Break
+        Quit,   // the window is closed
+    };
+    Kind kind = Kind::Keystroke;
+    Keystroke keystroke{};
+    friend bool operator==(const ScriptItem&, const ScriptItem&) = default;
+};
+
+// Reads a key script: characters stand for themselves; \r Enter, \b Backspace,
+// \e Escape, \t Tab, \\ a backslash, \{ a brace, \xNN any character code;
+// {LEFT} {RIGHT} {UP} {DOWN} {HOME} {END} {INSERT} {DELETE} {PGUP} {PGDN}
+// {F1}..{F12} {ALT-X} for keys without a character; {BREAK} Ctrl+Break;
+// {QUIT} closing the window. Throws std::invalid_argument on a bad script.
+std::vector<ScriptItem> parseKeyScript(std::string_view script);
+
+// The off-screen platform: the display is the Screen's own surface, keys come
+// from a script and the clock is virtual, moving only when a hold waits.
+//
+// Timing of the script: every keystroke before the next {BREAK} (or {QUIT})
+// is typed at once, at the first wait (type-ahead). A {BREAK} is pressed when
+// the program has read every key before it and waits at a prompt for more (at
+// once when it comes first); the keys after it are typed right after it.
+class OffscreenBackend final : public Backend {
+public:
+    explicit OffscreenBackend(std::vector<ScriptItem> script = {});
+
+    void present(const DisplayView& view) override;
+    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
+    std::int64_t nowNs() override { return nowNs_; }
+    void restoreDisplay() override { ++restoreCount_; }
+
+    // Appends to the script (a test may type more between runs of a screen).
+    void type(std::string_view script);
+
+    int restoreCount() const { return restoreCount_; }
+    int presentCount() const { return presentCount_; }
+    bool scriptDone() const { return next_ == script_.size(); }
+
+private:
+    std::vector<InputEvent> deliverUpToNextSignal();
+
+    std::vector<ScriptItem> script_;
+    std::size_t next_ = 0;
+    std::int64_t nowNs_ = 0;
+    int restoreCount_ = 0;
+    int presentCount_ = 0;
+};
+
+}  // namespace medref

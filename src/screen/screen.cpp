@@ -1,0 +1,269 @@
+#include "screen/screen.h"
+
+#include <cstring>
+
+#include "screen/fatal_error.h"
+#include "screen/fill.h"
+#include "screen/glyphs.h"
+
+namespace medref {
+
+namespace {
+
+constexpr int LastScrollRow = 24;  // rows 1 to 24 scroll; row 25 never moves
+
+Cell blankGraphicsCell() { return Cell{' ', 0, 0, false, false}; }
+
+}  // namespace
+
+std::int64_t holdTicks(int seconds) {
+    // 18.20648193359375 ticks per second is exactly 1193182 / 65536.
+    const std::int64_t scaled = static_cast<std::int64_t>(seconds) * 1193182;
+    std::int64_t ticks = scaled / 65536;
+    const std::int64_t remainder = scaled % 65536;
+    if (remainder > 32768 || (remainder == 32768 && ticks % 2 != 0)) {
+        ++ticks;
+    }
+    return ticks;
+}
+
+Screen::Screen(Backend& backend, ScreenObserver* observer)
+    : backend_(backend), observer_(observer), surface_(640, 350), cells_(80, 25) {}
+
+const ModeFacts& Screen::facts() const { return factsOf(mode_.value_or(ScreenMode::Text)); }
+
+DisplayView Screen::view() const {
+    return DisplayView{mode_.value_or(ScreenMode::Text), surface_, cells_, inputMark_};
+}
+
+void Screen::present() { backend_.present(view()); }
+
+void Screen::requireGraphics(int position) const {
+    if (!mode_ || !facts().graphics) {
+        throw FatalError{5, position};
+    }
+}
+
+void Screen::setMode(int mode) {
+    if (mode != 0 && mode != 1 && mode != 9) {
+        throw FatalError{5, AtSetMode};
+    }
+    const auto wanted = static_cast<ScreenMode>(mode);
+    const ModeFacts& f = factsOf(wanted);
+    if (mode_ != wanted) {
+        mode_ = wanted;
+        surface_ = Surface(f.widthPx, f.heightPx, 0);
+        if (f.graphics) {
+            cells_.resize(f.columns, f.rows, blankGraphicsCell());
+        } else {
+            textColour_ = 7;
+            textBackground_ = 0;
+            textBlink_ = false;
+            cells_.resize(f.columns, f.rows, Cell{' ', 7, 0, false, false});
+        }
+        cursor_ = {1, 1};
+        scrollPending_ = false;
+        inputMark_.reset();
+        if (observer_ != nullptr) {
+            observer_->onModeChange(wanted);
+        }
+    }
+    if (f.graphics) {
+        textColour_ = f.highestColour;
+        pen_.colour = static_cast<std::uint8_t>(f.highestColour);
+        pen_.x = f.widthPx / 2;
+        pen_.y = f.heightPx / 2;
+    }
+}
+
+void Screen::clear() {
+    const ModeFacts& f = facts();
+    if (mode_ && f.graphics) {
+        surface_.fill(0);
+        cells_.fill(blankGraphicsCell());
+        pen_.x = f.widthPx / 2;
+        pen_.y = f.heightPx / 2;
+    } else {
+        cells_.fill(Cell{' ', static_cast<std::uint8_t>(textColour_),
+                         static_cast<std::uint8_t>(textBackground_), textBlink_, false});
+    }
+    cursor_ = {1, 1};
+    scrollPending_ = false;
+}
+
+void Screen::setTextColour(int foreground, int background) {
+    if (mode_ == ScreenMode::Graphics16) {
+        textColour_ = foreground & 15;
+    } else if (mode_ == ScreenMode::Graphics4) {
+        textColour_ = foreground & 3;
+    } else {
+        if (foreground < 0 || foreground > 31 || background < 0 || background > 15) {
+            throw FatalError{5, AtSetTextColour};
+        }
+        textColour_ = foreground & 15;
+        textBlink_ = foreground >= 16;
+        textBackground_ = background & 7;
+    }
+}
+
+void Screen::placeCursor(int row, int column) {
+    const ModeFacts& f = facts();
+    if (row < 1 || row > f.rows || column < 1 || column > f.columns) {
+        throw FatalError{5, AtPlaceCursor};
+    }
+    cursor_ = {row, column};
+    scrollPending_ = false;
+}
+
+void Screen::printText(std::string_view text) {
+    if (breakLatch_) {
+        typeAhead_.clear();
+        throw ProgramEnd{EndKind::UserBreak};
+    }
+    printUnchecked(text);
+}
+
+void Screen::printUnchecked(std::string_view text) {
+    const int n = static_cast<int>(text.size());
+    const int columns = facts().columns;
+    if (cursor_.column + n - 1 > columns && n <= columns) {
+        endLine();
+    }
+    for (int i = 0; i < n; ++i) {
+        writeCharacter(static_cast<std::uint8_t>(text[i]));
+        advanceCursor(i + 1 < n);
+    }
+}
+
+void Screen::writeCharacter(std::uint8_t code) {
+    if (scrollPending_) {
+        scrollUp();
+        scrollPending_ = false;
+    }
+    Cell& cell = cells_.at(cursor_.row, cursor_.column);
+    const ModeFacts& f = facts();
+    if (!mode_ || !f.graphics) {
+        cell = Cell{code, static_cast<std::uint8_t>(textColour_),
+                    static_cast<std::uint8_t>(textBackground_), textBlink_, true};
+        return;
+    }
+    // The whole cell is painted: glyph pixels in the text colour, the rest 0,
+    // whatever was there before.
+    const auto colour = static_cast<std::uint8_t>(textColour_);
+    const int x0 = (cursor_.column - 1) * f.cellWidthPx;
+    const int y0 = (cursor_.row - 1) * f.cellHeightPx;
+    for (int dy = 0; dy < f.cellHeightPx; ++dy) {
+        const std::uint8_t bits = f.cellHeightPx == 14 ? glyph8x14(code)[dy] : glyph8x8(code)[dy];
+        std::uint8_t* row = surface_.row(y0 + dy) + x0;
+        for (int dx = 0; dx < 8; ++dx) {
+            row[dx] = (bits & (0x80 >> dx)) != 0 ? colour : 0;
+        }
+    }
+    cell = Cell{code, standardColour(*mode_, colour), 0, false, true};
+}
+
+void Screen::advanceCursor(bool moreFollows) {
+    ++cursor_.column;
+    if (cursor_.column <= facts().columns) {
+        return;
+    }
+    cursor_.column = 1;
+    ++cursor_.row;
+    if (cursor_.row <= LastScrollRow) {
+        return;
+    }
+    // Past the last column of row 24 or 25: the scrolling area ends at row 24.
+    pendingFromRow_ = cursor_.row - 1;
+    cursor_.row = LastScrollRow;
+    if (moreFollows) {
+        scrollUp();
+    } else {
+        scrollPending_ = true;
+    }
+}
+
+void Screen::endLine() {
+    if (scrollPending_) {
+        scrollPending_ = false;
+        scrollUp();
+        cursor_ = {LastScrollRow, 1};
+        return;
+    }
+    if (cursor_.row < LastScrollRow) {
+        cursor_ = {cursor_.row + 1, 1};
+        return;
+    }
+    scrollUp();
+    cursor_ = {LastScrollRow, 1};
+}
+
+void Screen::scrollUp() {
+    const ModeFacts& f = facts();
+    for (int row = 1; row < LastScrollRow; ++row) {
+        for (int column = 1; column <= cells_.columns(); ++column) {
+            cells_.at(row, column) = cells_.at(row + 1, column);
+        }
+    }
+    if (mode_ && f.graphics) {
+        const int h = f.cellHeightPx;
+        const std::size_t width = static_cast<std::size_t>(surface_.widthPx());
+        std::memmove(surface_.row(0), surface_.row(h), width * h * (LastScrollRow - 1));
+        std::memset(surface_.row(h * (LastScrollRow - 1)), 0, width * h);
+        for (int column = 1; column <= cells_.columns(); ++column) {
+            cells_.at(LastScrollRow, column) = blankGraphicsCell();
+        }
+    } else {
+        for (int column = 1; column <= cells_.columns(); ++column) {
+            cells_.at(LastScrollRow, column) =
+                Cell{' ', static_cast<std::uint8_t>(textColour_),
+                     static_cast<std::uint8_t>(textBackground_), textBlink_, false};
+        }
+    }
+}
+
+void Screen::printLine(int row, int column, std::string_view text) {
+    placeCursor(row, column);
+    printText(text);
+    endLine();
+}
+
+void Screen::restoreDisplay() {
+    ++restoreCount_;
+    if (restoreCount_ > 1) {
+        return;  // every path ends through here; only the first call acts
+    }
+    inputMark_.reset();
+    if (observer_ != nullptr) {
+        observer_->onRestoreDisplay();
+    }
+    backend_.restoreDisplay();
+}
+
+void Screen::drawFigure(std::string_view figure) {
+    requireGraphics(AtDrawFigure);
+    ::medref::drawFigure(surface_, pen_, figure, facts().colourMask);
+}
+
+void Screen::fillRegion(int dx, int dy, int fillColour, int borderColour) {
+    requireGraphics(AtFillRegion);
+    pen_.x += dx;
+    pen_.y += dy;
+    const std::uint8_t mask = facts().colourMask;
+    ::medref::fillRegion(surface_, pen_.x, pen_.y, static_cast<std::uint8_t>(fillColour & mask),
+                         static_cast<std::uint8_t>(borderColour & mask));
+}
+
+void Screen::reportFatalError(const FatalError& error) {
+    hideInputMark();
+    endLine();
+    if (mode_ && facts().graphics) {
+        textColour_ = facts().highestColour;
+    } else {
+        textColour_ = 7;
+        textBackground_ = 0;
+        textBlink_ = false;
+    }
+    printUnchecked(fatalErrorReport(error));
+}
+
+}  // namespace medref

@@ -1,0 +1,206 @@
+// The keyboard and clock side of the Screen: prompts, the line editor, holds.
+
+#include <limits>
+
+#include "screen/fatal_error.h"
+#include "screen/input_rules.h"
+#include "screen/screen.h"
+
+namespace medref {
+
+namespace {
+
+constexpr std::size_t MaxLineLength = 255;
+constexpr std::uint8_t Enter = 13;
+constexpr std::uint8_t Backspace = 8;
+constexpr std::uint8_t Escape = 27;
+
+// The clock runs at exactly 1193182 / 65536 ticks per second.
+constexpr std::int64_t TickNumerator = 1193182;
+constexpr std::int64_t TickDenominator = 65536LL * 1'000'000'000LL;
+
+// Nanoseconds times ticks per second overflow 64 bits after a few hours of
+// uptime; the compiler's 128-bit integers hold them.
+__extension__ using Wide = __int128;
+
+std::int64_t tickAt(std::int64_t ns) {
+    const Wide scaled = static_cast<Wide>(ns) * TickNumerator;
+    Wide tick = scaled / TickDenominator;
+    if (scaled % TickDenominator < 0) {
+        --tick;  // floor for clocks that start below zero
+    }
+    return static_cast<std::int64_t>(tick);
+}
+
+// The first nanosecond at which the tick counter shows the given tick.
+std::int64_t tickStartNs(std::int64_t tick) {
+    const Wide scaled = static_cast<Wide>(tick) * TickDenominator;
+    Wide ns = scaled / TickNumerator;
+    if (ns * TickNumerator < scaled) {
+        ++ns;
+    }
+    return static_cast<std::int64_t>(ns);
+}
+
+}  // namespace
+
+void Screen::takeEvents(const std::vector<InputEvent>& events) {
+    for (const InputEvent& event : events) {
+        switch (event.kind) {
+            case InputEvent::Kind::Keystroke:
+                typeAhead_.push_back(event.keystroke);
+                break;
+            case InputEvent::Kind::Break:
+                breakLatch_ = true;
+                break;
+            case InputEvent::Kind::Quit:
+                typeAhead_.clear();
+                throw ProgramEnd{EndKind::DisplayClosed};
+        }
+    }
+}
+
+Keystroke Screen::nextKey() {
+    while (typeAhead_.empty()) {
+        present();
+        takeEvents(backend_.waitInput(std::nullopt));
+    }
+    const Keystroke key = typeAhead_.front();
+    typeAhead_.pop_front();
+    return key;
+}
+
+void Screen::hold(int seconds) {
+    if (seconds < 0 || seconds > 86400) {
+        throw FatalError{5, AtHold};
+    }
+    const std::int64_t ticks = holdTicks(seconds);
+    if (observer_ != nullptr) {
+        observer_->onHold(seconds, ticks, view());
+    }
+    if (ticks == 0) {
+        return;
+    }
+    present();
+    // Wait for the tick counter to change `ticks` times: the first change may
+    // come at any moment, so the hold lasts between ticks - 1 and ticks periods.
+    const std::int64_t deadline = tickStartNs(tickAt(backend_.nowNs()) + ticks);
+    while (backend_.nowNs() < deadline) {
+        takeEvents(backend_.waitInput(deadline));
+    }
+}
+
+void Screen::invertCell(TextCell cell) {
+    const ModeFacts& f = facts();
+    if (!mode_ || !f.graphics) {
+        return;  // text mode shows the mark through the view alone
+    }
+    const std::uint8_t highest = static_cast<std::uint8_t>(f.highestColour);
+    const int x0 = (cell.column - 1) * f.cellWidthPx;
+    const int y0 = (cell.row - 1) * f.cellHeightPx;
+    for (int dy = 0; dy < f.cellHeightPx; ++dy) {
+        std::uint8_t* row = surface_.row(y0 + dy) + x0;
+        for (int dx = 0; dx < f.cellWidthPx; ++dx) {
+            row[dx] = static_cast<std::uint8_t>(highest - row[dx]);
+        }
+    }
+}
+
+void Screen::showInputMark() {
+    if (!inputMark_) {
+        inputMark_ = cursor_;
+        invertCell(cursor_);
+    }
+}
+
+void Screen::hideInputMark() {
+    if (inputMark_) {
+        invertCell(*inputMark_);
+        inputMark_.reset();
+    }
+}
+
+// Backspace on the screen: the cursor moves back one cell, a blank is drawn
+// there and the cursor stays on it.
+void Screen::stepBack() {
+    if (scrollPending_) {
+        // The last character stands in the last column of the row that set
+        // the pending scroll; that scroll never happens now.
+        scrollPending_ = false;
+        cursor_ = {pendingFromRow_, facts().columns};
+    } else if (cursor_.column > 1) {
+        --cursor_.column;
+    } else if (cursor_.row > 1) {
+        cursor_ = {cursor_.row - 1, facts().columns};
+    }
+    writeCharacter(' ');
+}
+
+Text Screen::readLine(PromptKind kind, std::string_view prompt) {
+    // The prompt text, then "?" and a blank, one character after another from
+    // the cursor cell: no fit rule, and the break latch waits for printText.
+    const TextCell promptCell = cursor_;
+    const std::string shown = std::string(prompt) + "? ";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        writeCharacter(static_cast<std::uint8_t>(shown[i]));
+        advanceCursor(i + 1 < shown.size());
+    }
+
+    Text line;
+    showInputMark();
+    if (observer_ != nullptr) {
+        observer_->onPrompt(kind, promptCell, view());
+    }
+    for (;;) {
+        const Keystroke key = nextKey();
+        hideInputMark();
+        const bool isChar = key.key == Key::Character;
+        if (isChar && key.code == Enter) {
+            break;
+        }
+        if ((isChar && key.code == Backspace) || key.key == Key::Left) {
+            if (!line.empty()) {
+                line.pop_back();
+                stepBack();
+            }
+        } else if (isChar && key.code == Escape) {
+            while (!line.empty()) {
+                line.pop_back();
+                stepBack();
+            }
+        } else if (line.size() < MaxLineLength) {
+            // Keys without a character add code 0, drawn as an empty cell.
+            const std::uint8_t code = isChar ? key.code : 0;
+            line.push_back(static_cast<char>(code));
+            writeCharacter(code);
+            advanceCursor(false);
+        }
+        showInputMark();
+    }
+    endLine();
+    return line;
+}
+
+float Screen::promptNumber(std::string_view prompt) {
+    const Text line = readLine(PromptKind::Number, prompt);
+    const NumberReading reading = readNumber(line);
+    if (observer_ != nullptr) {
+        observer_->onNumberAnswer(line, reading.overflow ? std::numeric_limits<float>::infinity()
+                                                         : reading.value);
+    }
+    if (reading.overflow) {
+        throw FatalError{6, AtPromptNumber};
+    }
+    return reading.value;
+}
+
+Text Screen::promptText(std::string_view prompt) {
+    const Text line = readLine(PromptKind::Text, prompt);
+    Text answer = readText(line);
+    if (observer_ != nullptr) {
+        observer_->onTextAnswer(line, answer);
+    }
+    return answer;
+}
+
+}  // namespace medref
