@@ -234,7 +234,7 @@ void Screen::restoreDisplay() {
     }
     inputMark_.reset();
     if (observer_ != nullptr) {
-        observer_->onRestoreDisplay();
+        observer_->onRestoreDisplay(view());
     }
     backend_.restoreDisplay();
 }

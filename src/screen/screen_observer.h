@@ -23,7 +23,8 @@ public:
     // A prompt's line is complete: the line as typed and the answer read.
     virtual void onNumberAnswer(const Text& /*line*/, float /*value*/) {}
     virtual void onTextAnswer(const Text& /*line*/, const Text& /*answer*/) {}
-    virtual void onRestoreDisplay() {}
+    // The run ends; the view is the last screen, just before it is given back.
+    virtual void onRestoreDisplay(const DisplayView& /*view*/) {}
 };
 
 }  // namespace medref

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "navigation/program.h"
+#include "screen/screen_observer.h"
+
+namespace medref {
+
+// Records a run into a folder: a PNG each time a hold starts and each time a
+// prompt is about to read the first key of its line (0001-hold.png,
+// 0002-prompt.png, ...), one of the last screen (NNNN-end.png), and
+// events.jsonl with one JSON object a line.
+class ShotRecorder final : public ScreenObserver {
+public:
+    explicit ShotRecorder(std::filesystem::path folder);
+
+    void onModeChange(ScreenMode mode) override;
+    void onHold(int seconds, std::int64_t ticks, const DisplayView& view) override;
+    void onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) override;
+    void onNumberAnswer(const Text& line, float value) override;
+    void onTextAnswer(const Text& line, const Text& answer) override;
+    void onRestoreDisplay(const DisplayView& view) override;
+
+    // The end of the run: the final event. The end PNG was taken just before
+    // the display was restored.
+    void finish(const ProgramResult& result);
+
+    int shotCount() const { return shots_; }
+
+private:
+    void shoot(const DisplayView& view, const char* kind);
+
+    std::filesystem::path folder_;
+    std::ofstream events_;
+    int shots_ = 0;
+};
+
+// A JSON string literal of a code page 437 text: printable ASCII as itself,
+// every other code as \u00NN of its code.
+std::string jsonText(const Text& text);
+
+}  // namespace medref

@@ -1,0 +1,10 @@
+#include "screen/fatal_error.h"
+
+namespace medref {
+
+std::string fatalErrorReport(const FatalError& error) {
+    return "Error " + std::to_string(error.number) +
+           "  at pgm-ctr: " + std::to_string(error.position) + " ";
+}
+
+}  // namespace medref

@@ -1,0 +1,79 @@
+#pragma once
+
+// Runs the whole program off-screen with a key script and records each hold
+// and prompt with the text on screen at that moment.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "navigation/program.h"
+#include "screen/backends/offscreen_backend.h"
+
+namespace medref::testing {
+
+struct Step {
+    enum class Kind { Hold, Prompt } kind;
+    ScreenMode mode;
+    int seconds = 0;  // holds
+    std::int64_t ticks = 0;
+    TextCell cell{};  // prompts
+    std::array<std::string, 25> rows;  // the text of every row, blanks included
+
+    bool shows(std::string_view text) const {
+        for (const std::string& row : rows) {
+            if (row.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+struct RunLog {
+    std::vector<Step> steps;
+    ProgramResult result;
+    int backendRestores = 0;
+    int observedRestores = 0;
+};
+
+class StepRecorder final : public ScreenObserver {
+public:
+    explicit StepRecorder(RunLog& log) : log_(log) {}
+    void onHold(int seconds, std::int64_t ticks, const DisplayView& view) override {
+        Step s = capture(Step::Kind::Hold, view);
+        s.seconds = seconds;
+        s.ticks = ticks;
+        log_.steps.push_back(std::move(s));
+    }
+    void onPrompt(PromptKind, TextCell cell, const DisplayView& view) override {
+        Step s = capture(Step::Kind::Prompt, view);
+        s.cell = cell;
+        log_.steps.push_back(std::move(s));
+    }
+    void onRestoreDisplay(const DisplayView&) override { ++log_.observedRestores; }
+
+private:
+    static Step capture(Step::Kind kind, const DisplayView& view) {
+        Step s{kind, view.mode};
+        for (int row = 1; row <= view.cells.rows(); ++row) {
+            for (int column = 1; column <= view.cells.columns(); ++column) {
+                s.rows[static_cast<std::size_t>(row - 1)] +=
+                    static_cast<char>(view.cells.at(row, column).code);
+            }
+        }
+        return s;
+    }
+    RunLog& log_;
+};
+
+inline RunLog runWithKeys(std::string_view keys) {
+    RunLog log;
+    OffscreenBackend backend(parseKeyScript(keys));
+    StepRecorder recorder(log);
+    log.result = runProgram(backend, &recorder);
+    log.backendRestores = backend.restoreCount();
+    return log;
+}
+
+}  // namespace medref::testing
