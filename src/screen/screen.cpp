@@ -17,8 +17,8 @@ Cell blankGraphicsCell() { return Cell{' ', 0, 0, false, false}; }
 }  // namespace
 
 std::int64_t holdTicks(int seconds) {
-    // 18.20648193359375 ticks per second is exactly 1193182 / 65536.
-    const std::int64_t scaled = static_cast<std::int64_t>(seconds) * 1193182;
+    // 18.20648193359375 ticks per second is exactly 1193180 / 65536.
+    const std::int64_t scaled = static_cast<std::int64_t>(seconds) * 1193180;
     std::int64_t ticks = scaled / 65536;
     const std::int64_t remainder = scaled % 65536;
     if (remainder > 32768 || (remainder == 32768 && ticks % 2 != 0)) {

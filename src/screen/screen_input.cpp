@@ -15,8 +15,8 @@ constexpr std::uint8_t Enter = 13;
 constexpr std::uint8_t Backspace = 8;
 constexpr std::uint8_t Escape = 27;
 
-// The clock runs at exactly 1193182 / 65536 ticks per second.
-constexpr std::int64_t TickNumerator = 1193182;
+// The clock runs at exactly 1193180 / 65536 ticks per second.
+constexpr std::int64_t TickNumerator = 1193180;
 constexpr std::int64_t TickDenominator = 65536LL * 1'000'000'000LL;
 
 // Nanoseconds times ticks per second overflow 64 bits after a few hours of

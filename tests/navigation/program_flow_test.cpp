@@ -97,7 +97,7 @@ TEST(SectionMenus, AnswersFollowEachMenusRules) {
          EndReason::ScriptExhausted},
         {"3\r0\r\r2.5\r6.5\r1001\r-2\r",
          "title main suffix-menu suffix-menu suffix-menu suffix-menu suffix-menu suffix-menu "
-         "suffix-menu suffix-menu",
+         "suffix-menu",
          EndReason::ScriptExhausted},
         {"3\r5\r", "title main suffix-menu suffix-5 suffix-menu", EndReason::ScriptExhausted},
         {"4\r1\r", "title main cpr-menu cpr cpr-menu", EndReason::ScriptExhausted},

@@ -174,7 +174,8 @@ TEST_F(ScreenTest, TextsFollowTheFitAndWrapRules) {
 TEST_F(ScreenTest, EndLineScrollsRowsOneToTwentyFourFromTheBottomRows) {
     screen.setMode(9);
     screen.printLine(2, 1, "two");
-    screen.printLine(25, 1, "twentyfive");
+    screen.placeCursor(25, 1);
+    screen.printText("twentyfive");
     screen.placeCursor(23, 1);
     screen.endLine();
     EXPECT_EQ(screen.cursorCell(), (TextCell{24, 1}));

@@ -55,7 +55,7 @@ public:
 
 private:
     static Step capture(Step::Kind kind, const DisplayView& view) {
-        Step s{kind, view.mode};
+        Step s{kind, view.mode, 0, 0, {}, {}};
         for (int row = 1; row <= view.cells.rows(); ++row) {
             for (int column = 1; column <= view.cells.columns(); ++column) {
                 s.rows[static_cast<std::size_t>(row - 1)] +=
