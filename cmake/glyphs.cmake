@@ -1,3 +1,55 @@
 # Glyph bitmaps, generated at build time from the system's console fonts.
-# (Filled in by the font generator; see tools/fontgen.)
-set(MEDREF_GLYPH_SOURCES "")
+#
+# medref_fontgen (tools/fontgen) reads the 8x14 and 8x8 code page 437 fonts
+# of Debian's console-setup-linux package and writes the glyph tables as a C++
+# source into the build tree. Nothing of the fonts is kept in the repository,
+# and the program itself reads no font file when it runs.
+
+set(MEDREF_CONSOLE_FONT_DIR "/usr/share/consolefonts"
+    CACHE PATH "Directory holding the Uni2-VGA14 and Uni2-VGA8 console fonts")
+set(MEDREF_FONT_8X14 "${MEDREF_CONSOLE_FONT_DIR}/Uni2-VGA14.psf.gz")
+set(MEDREF_FONT_8X8 "${MEDREF_CONSOLE_FONT_DIR}/Uni2-VGA8.psf.gz")
+foreach(font IN ITEMS "${MEDREF_FONT_8X14}" "${MEDREF_FONT_8X8}")
+  if(NOT EXISTS "${font}")
+    message(FATAL_ERROR
+      "Console font ${font} not found. The glyphs are generated from the fonts of the "
+      "Debian package console-setup-linux: install it (apt-get install console-setup-linux), "
+      "or point MEDREF_CONSOLE_FONT_DIR at a directory holding Uni2-VGA14.psf.gz and "
+      "Uni2-VGA8.psf.gz.")
+  endif()
+endforeach()
+
+find_package(ZLIB REQUIRED)
+
+# A host tool, built and run as part of the build.
+add_executable(medref_fontgen
+  ${PROJECT_SOURCE_DIR}/tools/fontgen/fontgen.cpp
+  ${PROJECT_SOURCE_DIR}/tools/fontgen/psf_font.cpp
+  ${PROJECT_SOURCE_DIR}/tools/fontgen/box_drawing.cpp
+  ${PROJECT_SOURCE_DIR}/tools/fontgen/pointers.cpp
+  ${PROJECT_SOURCE_DIR}/tools/fontgen/drawn_glyphs.cpp)
+target_include_directories(medref_fontgen PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(medref_fontgen PRIVATE ZLIB::ZLIB)
+
+set(MEDREF_GLYPH_TABLES "${PROJECT_BINARY_DIR}/generated/glyph_tables.cpp")
+add_custom_command(
+  OUTPUT "${MEDREF_GLYPH_TABLES}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/generated"
+  COMMAND medref_fontgen "${MEDREF_FONT_8X14}" "${MEDREF_FONT_8X8}" "${MEDREF_GLYPH_TABLES}"
+  DEPENDS medref_fontgen "${MEDREF_FONT_8X14}" "${MEDREF_FONT_8X8}"
+  COMMENT "Generating code page 437 glyph tables from the console fonts"
+  VERBATIM)
+
+set(MEDREF_GLYPH_SOURCES "${MEDREF_GLYPH_TABLES}")
+
+# The glyph test compares the tables with the fonts themselves, read through
+# zlib. Its target is made later, under tests/, so it is wired up once the
+# whole tree has been read.
+function(medref_wire_glyph_test)
+  if(TARGET screen_glyphs_test)
+    target_link_libraries(screen_glyphs_test PRIVATE ZLIB::ZLIB)
+    target_compile_definitions(screen_glyphs_test PRIVATE
+      MEDREF_FONT_8X14="${MEDREF_FONT_8X14}" MEDREF_FONT_8X8="${MEDREF_FONT_8X8}")
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL medref_wire_glyph_test)

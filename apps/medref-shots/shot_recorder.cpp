@@ -60,18 +60,19 @@ void ShotRecorder::onNumberAnswer(const Text& line, float value) {
     std::snprintf(bits, sizeof bits, "0x%08x", std::bit_cast<std::uint32_t>(value));
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.9g", static_cast<double>(value));
-    events_ << R"({"event":"answer","kind":"number","line":)" << jsonText(line)
-            << R"(,"value":")" << shown << R"(","bits":")" << bits << "\"}\n";
+    events_ << R"({"event":"answer","kind":"number","line":)" << jsonText(line) << R"(,"value":")"
+            << shown << R"(","bits":")" << bits << "\"}\n";
 }
 
 void ShotRecorder::onTextAnswer(const Text& line, const Text& answer) {
-    events_ << R"({"event":"answer","kind":"text","line":)" << jsonText(line)
-            << R"(,"value":)" << jsonText(answer) << "}\n";
+    events_ << R"({"event":"answer","kind":"text","line":)" << jsonText(line) << R"(,"value":)"
+            << jsonText(answer) << "}\n";
 }
 
 void ShotRecorder::onRestoreDisplay(const DisplayView& view) {
     shoot(view, "end");
-    events_ << R"({"event":"restoreDisplay"})" << "\n";
+    events_ << R"({"event":"restoreDisplay"})"
+            << "\n";
 }
 
 void ShotRecorder::finish(const ProgramResult& result) {

@@ -14,7 +14,7 @@ namespace medref {
 // 0002-prompt.png, ...), one of the last screen (NNNN-end.png), and
 // events.jsonl with one JSON object a line.
 class ShotRecorder final : public ScreenObserver {
-public:
+  public:
     explicit ShotRecorder(std::filesystem::path folder);
 
     void onModeChange(ScreenMode mode) override;
@@ -30,7 +30,7 @@ public:
 
     int shotCount() const { return shots_; }
 
-private:
+  private:
     void shoot(const DisplayView& view, const char* kind);
 
     std::filesystem::path folder_;

@@ -22,7 +22,7 @@ enum class ActionKind : unsigned char {
 
 struct ChoiceAction {
     ActionKind kind = ActionKind::MenuAgain;
-    int pageNumber = 0;                    // ShowPage
+    int pageNumber = 0;                      // ShowPage
     const PageSequence* sequence = nullptr;  // RunPageSequence
     const Section* section = nullptr;        // OpenSection
     friend bool operator==(const ChoiceAction&, const ChoiceAction&) = default;

@@ -22,11 +22,15 @@ constexpr ChoiceAction backToMainMenu{ActionKind::BackToMainMenu};
 constexpr ChoiceAction endProgram{ActionKind::EndProgram};
 constexpr ChoiceAction closeProgram{ActionKind::CloseProgram};
 
-constexpr ChoiceAction showPage(int n) { return {ActionKind::ShowPage, n}; }
+constexpr ChoiceAction showPage(int n) {
+    return {ActionKind::ShowPage, n};
+}
 constexpr ChoiceAction openSection(const Section& s) {
     return {ActionKind::OpenSection, 0, nullptr, &s};
 }
-constexpr ChoiceRule page(int n) { return {n, n, showPage(n)}; }
+constexpr ChoiceRule page(int n) {
+    return {n, n, showPage(n)};
+}
 
 // The section menus' notices in mode 1; only the suffixes menu's skips the clear.
 constexpr WrongNumberNotice modeOneNotice(bool clearFirst, std::string_view text) {
@@ -45,13 +49,29 @@ const std::array<ChoiceRule, 8> MainMenuRules{{
 }};
 
 constexpr std::array<ChoiceRule, 13> AbbrevRules{{
-    {11, 19, wrongNumber}, {21, 1000, wrongNumber}, {20, 20, backToMainMenu},
-    page(1), page(2), page(3), page(4), page(5), page(6), page(7), page(8), page(9), page(10),
+    {11, 19, wrongNumber},
+    {21, 1000, wrongNumber},
+    {20, 20, backToMainMenu},
+    page(1),
+    page(2),
+    page(3),
+    page(4),
+    page(5),
+    page(6),
+    page(7),
+    page(8),
+    page(9),
+    page(10),
 }};
 
 constexpr std::array<ChoiceRule, 7> SuffixRules{{
-    {6, 6, backToMainMenu}, {7, 1000, wrongNumber},
-    page(1), page(2), page(3), page(4), page(5),
+    {6, 6, backToMainMenu},
+    {7, 1000, wrongNumber},
+    page(1),
+    page(2),
+    page(3),
+    page(4),
+    page(5),
 }};
 
 const std::array<ChoiceRule, 5> CprRules{{
@@ -63,9 +83,21 @@ const std::array<ChoiceRule, 5> CprRules{{
 }};
 
 constexpr std::array<ChoiceRule, 15> ClassRules{{
-    {15, 1000, wrongNumber}, {14, 14, backToMainMenu},
-    page(1), page(2), page(3), page(4), page(5), page(6), page(7),
-    page(8), page(9), page(10), page(11), page(12), page(13),
+    {15, 1000, wrongNumber},
+    {14, 14, backToMainMenu},
+    page(1),
+    page(2),
+    page(3),
+    page(4),
+    page(5),
+    page(6),
+    page(7),
+    page(8),
+    page(9),
+    page(10),
+    page(11),
+    page(12),
+    page(13),
 }};
 
 template <std::size_t N>
@@ -98,30 +130,38 @@ const Menu MainMenu{
 };
 
 const Menu AbbrevMenu{
-    "AbbrevMenu",     &AbbrevMenuFrame, AbbrevMenuLines,
-    {20, 32},         RequestPrompt,    AbbrevRules,
-    endProgram,       modeOneNotice(true, "YOU ENTERED A WRONG NUMBER!"),
+    "AbbrevMenu",       &AbbrevMenuFrame,
+    AbbrevMenuLines,    {20, 32},
+    RequestPrompt,      AbbrevRules,
+    endProgram,         modeOneNotice(true, "YOU ENTERED A WRONG NUMBER!"),
     AbbrevPagePointers,
 };
 
 const Menu SuffixMenu{
-    "SuffixMenu",     &SuffixMenuFrame, SuffixMenuLines,
-    {24, 30},         RequestPrompt,    SuffixRules,
-    menuAgain,        modeOneNotice(false, " YOU ENTERED A WRONG NUMBER!"),
+    "SuffixMenu",       &SuffixMenuFrame,
+    SuffixMenuLines,    {24, 30},
+    RequestPrompt,      SuffixRules,
+    menuAgain,          modeOneNotice(false, " YOU ENTERED A WRONG NUMBER!"),
     SuffixPagePointers,
 };
 
 const Menu CprMenu{
-    "CprMenu",        &CprMenuFrame,    CprMenuLines,
-    {21, 30},         RequestPrompt,    CprRules,
-    endProgram,       modeOneNotice(true, " YOU ENTERED A WRONG NUMBER!"),
+    "CprMenu",       &CprMenuFrame,
+    CprMenuLines,    {21, 30},
+    RequestPrompt,   CprRules,
+    endProgram,      modeOneNotice(true, " YOU ENTERED A WRONG NUMBER!"),
     CprPagePointers,
 };
 
 const Menu ClassMenu{
-    "ClassMenu",      &ClassMenuFrame,  ClassMenuLines,
-    {21, 30},         RequestPrompt,    ClassRules,
-    endProgram,       modeOneNotice(true, " YOU ENTERED A WRONG NUMBER!"),
+    "ClassMenu",
+    &ClassMenuFrame,
+    ClassMenuLines,
+    {21, 30},
+    RequestPrompt,
+    ClassRules,
+    endProgram,
+    modeOneNotice(true, " YOU ENTERED A WRONG NUMBER!"),
     std::span<const Page* const>(ClassPagePointers).first(13),
 };
 

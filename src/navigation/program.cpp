@@ -74,14 +74,22 @@ EndReason reasonOf(EndKind kind) {
 
 const char* endReasonName(EndReason reason) {
     switch (reason) {
-        case EndReason::ClosingNotice: return "closing-notice";
-        case EndReason::UnmatchedNumber: return "unmatched-number";
-        case EndReason::SectionEnd: return "section-end";
-        case EndReason::UserBreak: return "user-break";
-        case EndReason::DisplayClosed: return "display-closed";
-        case EndReason::FatalError: return "fatal-error";
-        case EndReason::DisplayLost: return "display-lost";
-        case EndReason::ScriptExhausted: return "script-exhausted";
+        case EndReason::ClosingNotice:
+            return "closing-notice";
+        case EndReason::UnmatchedNumber:
+            return "unmatched-number";
+        case EndReason::SectionEnd:
+            return "section-end";
+        case EndReason::UserBreak:
+            return "user-break";
+        case EndReason::DisplayClosed:
+            return "display-closed";
+        case EndReason::FatalError:
+            return "fatal-error";
+        case EndReason::DisplayLost:
+            return "display-lost";
+        case EndReason::ScriptExhausted:
+            return "script-exhausted";
     }
     return "unknown";
 }

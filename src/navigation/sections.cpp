@@ -21,10 +21,18 @@ SectionOutcome runHotlines(Screen& screen) {
     return SectionOutcome::BackToMainMenu;
 }
 
-SectionOutcome runAbbreviations(Screen& screen) { return runMenu(screen, AbbrevMenu); }
-SectionOutcome runSuffixesPrefixes(Screen& screen) { return runMenu(screen, SuffixMenu); }
-SectionOutcome runCprLab(Screen& screen) { return runMenu(screen, CprMenu); }
-SectionOutcome runDrugClassifications(Screen& screen) { return runMenu(screen, ClassMenu); }
+SectionOutcome runAbbreviations(Screen& screen) {
+    return runMenu(screen, AbbrevMenu);
+}
+SectionOutcome runSuffixesPrefixes(Screen& screen) {
+    return runMenu(screen, SuffixMenu);
+}
+SectionOutcome runCprLab(Screen& screen) {
+    return runMenu(screen, CprMenu);
+}
+SectionOutcome runDrugClassifications(Screen& screen) {
+    return runMenu(screen, ClassMenu);
+}
 
 }  // namespace
 

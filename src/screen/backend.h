@@ -43,7 +43,7 @@ struct InputEvent {
 // Why a backend could not go on (the display went away, the terminal was
 // lost). The program reports the message and ends with a non-zero status.
 class BackendFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -54,7 +54,7 @@ struct ScriptExhausted {};
 // The platform under the Screen: a display, a keyboard and a monotonic clock.
 // Every call comes from the one program thread.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Show the view. Called whenever the program is about to wait (a hold or a

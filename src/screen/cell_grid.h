@@ -19,7 +19,7 @@ struct Cell {
 };
 
 class CellGrid {
-public:
+  public:
     CellGrid() : CellGrid(80, 25) {}
     CellGrid(int columns, int rows)
         : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns) * rows) {}
@@ -38,7 +38,7 @@ public:
     }
     void fill(const Cell& blank) { cells_.assign(cells_.size(), blank); }
 
-private:
+  private:
     std::size_t index(int row, int column) const {
         return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
                static_cast<std::size_t>(column - 1);

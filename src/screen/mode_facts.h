@@ -10,17 +10,17 @@ namespace medref {
 // Everything that differs between the display modes, in one place.
 struct ModeFacts {
     ScreenMode mode;
-    bool graphics;          // pixel surface (true) or character cells (false)
-    int widthPx;            // surface width; for text mode the size it is rendered at
-    int heightPx;           // surface height
-    int columns;            // text grid columns
-    int rows;               // text grid rows
-    int cellWidthPx;        // glyph cell width
-    int cellHeightPx;       // glyph cell height
-    int highestColour;      // colour that selecting the mode gives text and figures
+    bool graphics;            // pixel surface (true) or character cells (false)
+    int widthPx;              // surface width; for text mode the size it is rendered at
+    int heightPx;             // surface height
+    int columns;              // text grid columns
+    int rows;                 // text grid rows
+    int cellWidthPx;          // glyph cell width
+    int cellHeightPx;         // glyph cell height
+    int highestColour;        // colour that selecting the mode gives text and figures
     std::uint8_t colourMask;  // colours passed to figures and fills are ANDed with it
-    int pixelAspectNum;     // pixel aspect on a 4:3 monitor, numerator
-    int pixelAspectDen;     // ... and denominator (width / height of one pixel)
+    int pixelAspectNum;       // pixel aspect on a 4:3 monitor, numerator
+    int pixelAspectDen;       // ... and denominator (width / height of one pixel)
 };
 
 inline constexpr ModeFacts TextModeFacts{

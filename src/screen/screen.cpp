@@ -12,7 +12,9 @@ namespace {
 
 constexpr int LastScrollRow = 24;  // rows 1 to 24 scroll; row 25 never moves
 
-Cell blankGraphicsCell() { return Cell{' ', 0, 0, false, false}; }
+Cell blankGraphicsCell() {
+    return Cell{' ', 0, 0, false, false};
+}
 
 }  // namespace
 
@@ -30,13 +32,17 @@ std::int64_t holdTicks(int seconds) {
 Screen::Screen(Backend& backend, ScreenObserver* observer)
     : backend_(backend), observer_(observer), surface_(640, 350), cells_(80, 25) {}
 
-const ModeFacts& Screen::facts() const { return factsOf(mode_.value_or(ScreenMode::Text)); }
+const ModeFacts& Screen::facts() const {
+    return factsOf(mode_.value_or(ScreenMode::Text));
+}
 
 DisplayView Screen::view() const {
     return DisplayView{mode_.value_or(ScreenMode::Text), surface_, cells_, inputMark_};
 }
 
-void Screen::present() { backend_.present(view()); }
+void Screen::present() {
+    backend_.present(view());
+}
 
 void Screen::requireGraphics(int position) const {
     if (!mode_ || !facts().graphics) {

@@ -37,7 +37,7 @@ struct ProgramEnd {
 
 // The one display, keyboard and clock facade.
 class Screen {
-public:
+  public:
     explicit Screen(Backend& backend, ScreenObserver* observer = nullptr);
 
     // Display side.
@@ -79,7 +79,7 @@ public:
     std::size_t typeAheadSize() const { return typeAhead_.size(); }
     DisplayView view() const;
 
-private:
+  private:
     const ModeFacts& facts() const;
     void requireGraphics(int position) const;
     void printUnchecked(std::string_view text);
@@ -102,10 +102,10 @@ private:
     CellGrid cells_;
     TextCell cursor_{};
     bool scrollPending_ = false;
-    int pendingFromRow_ = 24;   // the row whose last column set scroll pending
-    int textColour_ = 7;        // graphics modes: the colour number of the mode
-    int textBackground_ = 0;    // text mode only
-    bool textBlink_ = false;    // text mode only
+    int pendingFromRow_ = 24;  // the row whose last column set scroll pending
+    int textColour_ = 7;       // graphics modes: the colour number of the mode
+    int textBackground_ = 0;   // text mode only
+    bool textBlink_ = false;   // text mode only
     Pen pen_{};
     std::optional<TextCell> inputMark_;
     std::deque<Keystroke> typeAhead_;

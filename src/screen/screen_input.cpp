@@ -185,8 +185,8 @@ float Screen::promptNumber(std::string_view prompt) {
     const Text line = readLine(PromptKind::Number, prompt);
     const NumberReading reading = readNumber(line);
     if (observer_ != nullptr) {
-        observer_->onNumberAnswer(line, reading.overflow ? std::numeric_limits<float>::infinity()
-                                                         : reading.value);
+        observer_->onNumberAnswer(
+            line, reading.overflow ? std::numeric_limits<float>::infinity() : reading.value);
     }
     if (reading.overflow) {
         throw FatalError{6, AtPromptNumber};

@@ -12,7 +12,7 @@ enum class PromptKind : std::uint8_t { Number, Text };
 // Watches what the Screen does, for tools that record a run (screenshots, an
 // event log). Every hook has an empty default; none may change the screen.
 class ScreenObserver {
-public:
+  public:
     virtual ~ScreenObserver() = default;
     virtual void onModeChange(ScreenMode /*mode*/) {}
     // A hold starts; the display shown is the one it holds.

@@ -1,12 +1,13 @@
 // Every frame style drawn by the drawing sequence, checked against pixel
 // probes and the size of the region its fill colours.
 
+#include "content/frame_styles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "content/drawing.h"
-#include "content/frame_styles.h"
 #include "screen/backends/offscreen_backend.h"
 
 namespace medref {
@@ -27,17 +28,32 @@ struct FrameCase {
 };
 
 // Single rectangles: the fill colours everything outside (w + 1) x (h + 1).
-constexpr long outside(int w, int h) { return 640L * 350L - (w + 1L) * (h + 1L); }
+constexpr long outside(int w, int h) {
+    return 640L * 350L - (w + 1L) * (h + 1L);
+}
 // Double rectangles: the band between the outer one's inside and the inner one.
-constexpr long band(int w, int h) { return (w - 1L) * (h - 1L) - (w - 9L) * (h - 9L); }
+constexpr long band(int w, int h) {
+    return (w - 1L) * (h - 1L) - (w - 9L) * (h - 9L);
+}
 
 std::vector<FrameCase> frameCases() {
     return {
         {&TitleFrame, 140, 60, outside(380, 200), {{139, 59, 9}, {300, 150, 0}, {140, 60, 2}}},
-        {&MainMenuFrame, 120, 50, 127004,
-         {{119, 49, 9}, {531, 200, 9}, {300, 286, 9}, {121, 51, 0}, {300, 284, 0},
-          {120, 50, 3}, {530, 285, 3}}},
-        {&AbbrevMenuFrame, 165, 41, 4640,
+        {&MainMenuFrame,
+         120,
+         50,
+         127004,
+         {{119, 49, 9},
+          {531, 200, 9},
+          {300, 286, 9},
+          {121, 51, 0},
+          {300, 284, 0},
+          {120, 50, 3},
+          {530, 285, 3}}},
+        {&AbbrevMenuFrame,
+         165,
+         41,
+         4640,
          {{164, 40, 11}, {162, 200, 11}, {498, 283, 11}, {159, 35, 0}, {166, 42, 0}}},
         {&AbbrevPageFrame, 15, 25, band(610, 320), {{14, 24, 11}, {9, 19, 0}, {16, 26, 0}}},
         {&AbbrevPageFrameTall, 15, 15, band(610, 310), {{14, 14, 11}, {12, 5, 0}, {300, 325, 0}}},
@@ -45,17 +61,36 @@ std::vector<FrameCase> frameCases() {
         {&CprMenuFrame, 150, 115, 185159, {{149, 114, 8}, {300, 200, 0}, {150, 115, 3}}},
         {&CprPageFrame, 10, 30, outside(620, 300), {{9, 29, 8}, {300, 25, 8}, {300, 100, 0}}},
         {&CprPageFrameHigh, 10, 15, outside(620, 300), {{9, 14, 8}, {300, 320, 8}, {300, 20, 0}}},
-        {&ClassMenuFrame, 595, 45, -1,
-         {{594, 44, 11}, {300, 60, 0}, {300, 150, 0}, {598, 200, 0}, {300, 268, 0},
+        {&ClassMenuFrame,
+         595,
+         45,
+         -1,
+         {{594, 44, 11},
+          {300, 60, 0},
+          {300, 150, 0},
+          {598, 200, 0},
+          {300, 268, 0},
           {610, 200, 11}}},
         {&ClassPageFrame, 12, 26, outside(620, 300), {{11, 25, 11}, {300, 100, 0}, {635, 5, 11}}},
-        {&SuffixMenuFrame, 595, 45, -1,
+        {&SuffixMenuFrame,
+         595,
+         45,
+         -1,
          {{300, 60, 0}, {300, 150, 0}, {215, 85, 2}, {300, 85, 2}, {405, 85, 2}, {594, 44, 4}}},
-        {&SuffixPageFrame, 605, 16, -1,
+        {&SuffixPageFrame,
+         605,
+         16,
+         -1,
          {{604, 15, 4}, {300, 100, 0}, {607, 200, 0}, {300, 309, 0}, {612, 200, 4}}},
-        {&SuffixPageFrameLow, 605, 20, -1,
+        {&SuffixPageFrameLow,
+         605,
+         20,
+         -1,
          {{604, 19, 4}, {300, 100, 0}, {607, 200, 0}, {300, 313, 0}, {300, 18, 4}}},
-        {&HotlineFrame, 600, 18, -1,
+        {&HotlineFrame,
+         600,
+         18,
+         -1,
          {{602, 200, 0}, {300, 311, 0}, {607, 200, 2}, {300, 316, 2}, {599, 17, 2}}},
     };
 }

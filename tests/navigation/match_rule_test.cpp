@@ -66,9 +66,9 @@ TEST(MatchRule, EveryListedEntryOpensSomethingAndEveryShownPageExists) {
         int first;
         int last;
     };
-    for (const Entries e : {Entries{&MainMenu, 1, 7}, Entries{&AbbrevMenu, 1, 10},
-                            Entries{&AbbrevMenu, 20, 20}, Entries{&SuffixMenu, 1, 6},
-                            Entries{&CprMenu, 1, 4}, Entries{&ClassMenu, 1, 14}}) {
+    for (const Entries e :
+         {Entries{&MainMenu, 1, 7}, Entries{&AbbrevMenu, 1, 10}, Entries{&AbbrevMenu, 20, 20},
+          Entries{&SuffixMenu, 1, 6}, Entries{&CprMenu, 1, 4}, Entries{&ClassMenu, 1, 14}}) {
         for (int n = e.first; n <= e.last; ++n) {
             const ChoiceAction action = matchRule(*e.menu, static_cast<float>(n));
             EXPECT_NE(action.kind, ActionKind::WrongNumber) << e.menu->name << " " << n;

@@ -217,7 +217,7 @@ TEST_F(ScreenTest, AFullBottomRowLeavesTheScrollPendingUntilTheNextEndLine) {
 
 TEST_F(ScreenTest, ScrollingMovesPixelsAndClearsRowTwentyFour) {
     screen.setMode(9);
-    screen.drawFigure("BM 0,20 C5 R639");  // a drawing on text row 2 (y 14 to 27)
+    screen.drawFigure("BM 0,20 C5 R639");   // a drawing on text row 2 (y 14 to 27)
     screen.drawFigure("BM 0,330 C6 R639");  // row 24 (y 322 to 335)
     screen.drawFigure("BM 0,340 C7 R639");  // row 25
     screen.placeCursor(24, 1);

@@ -12,7 +12,7 @@ namespace {
 using testing::ScreenTest;
 
 class PromptTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override { screen.setMode(9); }
     float ask(std::string_view keys, TextCell at = {21, 30}) {
         backend.type(keys);
@@ -138,7 +138,7 @@ TEST_F(ScreenTest, HoldsWaitTheirTicksOnTheVirtualClock) {
 
 // A clock that starts part-way through a tick, as a real one does.
 class LateClockBackend final : public Backend {
-public:
+  public:
     std::int64_t now = 30'000'000;  // about half a tick in
     void present(const DisplayView&) override {}
     std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadline) override {

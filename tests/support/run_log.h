@@ -17,7 +17,7 @@ struct Step {
     ScreenMode mode;
     int seconds = 0;  // holds
     std::int64_t ticks = 0;
-    TextCell cell{};  // prompts
+    TextCell cell{};                   // prompts
     std::array<std::string, 25> rows;  // the text of every row, blanks included
 
     bool shows(std::string_view text) const {
@@ -38,7 +38,7 @@ struct RunLog {
 };
 
 class StepRecorder final : public ScreenObserver {
-public:
+  public:
     explicit StepRecorder(RunLog& log) : log_(log) {}
     void onHold(int seconds, std::int64_t ticks, const DisplayView& view) override {
         Step s = capture(Step::Kind::Hold, view);
@@ -53,7 +53,7 @@ public:
     }
     void onRestoreDisplay(const DisplayView&) override { ++log_.observedRestores; }
 
-private:
+  private:
     static Step capture(Step::Kind kind, const DisplayView& view) {
         Step s{kind, view.mode, 0, 0, {}, {}};
         for (int row = 1; row <= view.cells.rows(); ++row) {

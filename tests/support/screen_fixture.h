@@ -36,7 +36,7 @@ struct RecordingObserver : ScreenObserver {
 };
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     OffscreenBackend backend;
     RecordingObserver observer;
     Screen screen{backend, &observer};

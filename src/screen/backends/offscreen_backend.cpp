@@ -10,7 +10,9 @@ void OffscreenBackend::type(std::string_view script) {
     }
 }
 
-void OffscreenBackend::present(const DisplayView& /*view*/) { ++presentCount_; }
+void OffscreenBackend::present(const DisplayView& /*view*/) {
+    ++presentCount_;
+}
 
 namespace {
 

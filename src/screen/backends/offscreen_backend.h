@@ -36,7 +36,7 @@ std::vector<ScriptItem> parseKeyScript(std::string_view script);
 // the program has read every key before it and waits at a prompt for more (at
 // once when it comes first); the keys after it are typed right after it.
 class OffscreenBackend final : public Backend {
-public:
+  public:
     explicit OffscreenBackend(std::vector<ScriptItem> script = {});
 
     void present(const DisplayView& view) override;
@@ -51,7 +51,7 @@ public:
     int presentCount() const { return presentCount_; }
     bool scriptDone() const { return next_ == script_.size(); }
 
-private:
+  private:
     std::vector<InputEvent> deliverUpToNextSignal();
 
     std::vector<ScriptItem> script_;

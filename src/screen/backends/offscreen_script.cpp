@@ -91,12 +91,24 @@ std::vector<ScriptItem> parseKeyScript(std::string_view script) {
         const char e = script[i + 1];
         i += 2;
         switch (e) {
-            case 'r': character(13); break;
-            case 'b': character(8); break;
-            case 'e': character(27); break;
-            case 't': character(9); break;
-            case '\\': character('\\'); break;
-            case '{': character('{'); break;
+            case 'r':
+                character(13);
+                break;
+            case 'b':
+                character(8);
+                break;
+            case 'e':
+                character(27);
+                break;
+            case 't':
+                character(9);
+                break;
+            case '\\':
+                character('\\');
+                break;
+            case '{':
+                character('{');
+                break;
             case 'x': {
                 const int hi = i < script.size() ? hexDigit(script[i]) : -1;
                 const int lo = i + 1 < script.size() ? hexDigit(script[i + 1]) : -1;
