@@ -10,8 +10,10 @@ namespace medref {
 namespace {
 
 // Each page holds two entries a line, "abbreviation = meaning", the second
-// entry at the column the page's first line puts it. Entries run in
-// alphabetical reading order, left entry then right, row by row.
+// entry at the column the page's first line puts it; where page 3 moves its
+// lines one column right, both entries move, so the columns stay straight.
+// Entries run in alphabetical reading order, left entry then right, row by
+// row.
 
 constexpr TextLine Page1[] = {
     {3, 4, "Ab = antibody                         AB = abnormal"},
@@ -77,11 +79,11 @@ constexpr TextLine Page3[] = {
     {15, 4, "DOE = dyspnea on exertion           DPT = diphtheria, pertussis, tetanus"},
     {16, 4, "DR = digital radiography            D/S = dextrose in saline"},
     {17, 5, "DSD = dry                           DTs = delirium tremens"},
-    {18, 5, "DU = duodenal ulcer                DVT = deep vein thrombosis"},
-    {19, 5, "Dx = diagnosis                     EBV = Epstein-Barr virus"},
-    {20, 5, "ECF = extracellular fluid          ECT = electroconvulsive therapy"},
-    {21, 5, "ED = emergency department          EDC = estimated date of confinement"},
-    {22, 5, "EEG = electroencephalogram         EENT = eyes, ears, nose, and throat"},
+    {18, 5, "DU = duodenal ulcer                 DVT = deep vein thrombosis"},
+    {19, 5, "Dx = diagnosis                      EBV = Epstein-Barr virus"},
+    {20, 5, "ECF = extracellular fluid           ECT = electroconvulsive therapy"},
+    {21, 5, "ED = emergency department           EDC = estimated date of confinement"},
+    {22, 5, "EEG = electroencephalogram          EENT = eyes, ears, nose, and throat"},
     {23, 5, "EHD = electrohemodynamics           EIA = enzyme immunoassay"},
 };
 static_assert(std::size(Page3) == 20);

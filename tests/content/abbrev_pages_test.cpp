@@ -32,7 +32,7 @@ struct Shape {
     int firstRow;
     int lineCount;
     int column;
-    int shiftRow;  // rows from here on start one column further right
+    int shiftRow;  // rows from here on start, both entries, one column further right
     int secondEntryColumn;
 };
 
@@ -84,7 +84,7 @@ constexpr Placed Anchors[] = {
 constexpr struct {
     int page;
     int row;
-} OffColumn[] = {{3, 17}, {3, 23}, {6, 23}};
+} OffColumn[] = {{6, 23}};
 
 bool isOffColumn(int pageNumber, int row) {
     for (const auto& c : OffColumn) {
@@ -184,8 +184,10 @@ TEST(AbbrevPagesTest, EveryLineHoldsTwoEntriesWithTheSecondAtThePageColumn) {
                 EXPECT_TRUE(eq != std::string_view::npos && eq > 0 && eq + 3 < entry.size())
                     << where(name, line) << " entry \"" << entry << "\"";
             }
+            const int second =
+                line.row >= shape.shiftRow ? shape.secondEntryColumn + 1 : shape.secondEntryColumn;
             if (!isOffColumn(shape.number, line.row)) {
-                EXPECT_EQ(line.column + static_cast<int>(s.rightOffset), shape.secondEntryColumn)
+                EXPECT_EQ(line.column + static_cast<int>(s.rightOffset), second)
                     << where(name, line);
             }
         }
