@@ -54,7 +54,7 @@ constexpr TextLine CprDiabeticLines[] = {
     sized(19, 3, 73, "NORMAL FASTING BLOOD SUGAR: about 70-100 mg/dL. Signs of LOW BLOOD SUGAR:"),
     sized(20, 5, 71, "shakiness, sweating, a fast heartbeat, hunger, dizziness, confusion and"),
     sized(21, 5, 62, "irritability. Treat at once with juice, regular soda, sugar or"),
-    sized(22, 5, 68, "glucose tablets for a quick rise, then a snack with protein, such as"),
+    sized(22, 5, 68, "glucose tablets for a quick rise, then eat starch with protein, like"),
     sized(23, 5, 37, "crackers and cheese for slow peaking."),
 };
 static_assert(std::size(CprDiabeticLines) == 14);
