@@ -1,5 +1,7 @@
 #include "screen/screen.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "screen/fatal_error.h"
@@ -15,6 +17,24 @@ constexpr int LastScrollRow = 24;  // rows 1 to 24 scroll; row 25 never moves
 Cell blankGraphicsCell() {
     return Cell{' ', 0, 0, false, false};
 }
+
+// For each glyph row byte, eight bytes of 0xFF where the glyph has a pixel
+// (bit 7 the leftmost pixel, at the lowest address).
+constexpr std::array<std::uint64_t, 256> makeGlyphRowMasks() {
+    std::array<std::uint64_t, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits) {
+        std::uint64_t mask = 0;
+        for (int dx = 0; dx < 8; ++dx) {
+            if ((bits & (0x80 >> dx)) != 0) {
+                mask |= std::uint64_t{0xFF} << (8 * dx);
+            }
+        }
+        masks[static_cast<std::size_t>(bits)] = mask;
+    }
+    return masks;
+}
+constexpr std::array<std::uint64_t, 256> GlyphRowMasks = makeGlyphRowMasks();
+static_assert(std::endian::native == std::endian::little, "glyph row masks assume little-endian");
 
 }  // namespace
 
@@ -154,16 +174,16 @@ void Screen::writeCharacter(std::uint8_t code) {
         return;
     }
     // The whole cell is painted: glyph pixels in the text colour, the rest 0,
-    // whatever was there before.
+    // whatever was there before. Each glyph row becomes one 8-byte store.
     const auto colour = static_cast<std::uint8_t>(textColour_);
+    const std::uint64_t colourBytes = 0x0101010101010101ULL * colour;
     const int x0 = (cursor_.column - 1) * f.cellWidthPx;
     const int y0 = (cursor_.row - 1) * f.cellHeightPx;
+    const std::uint8_t* glyph =
+        f.cellHeightPx == 14 ? glyph8x14(code).data() : glyph8x8(code).data();
     for (int dy = 0; dy < f.cellHeightPx; ++dy) {
-        const std::uint8_t bits = f.cellHeightPx == 14 ? glyph8x14(code)[dy] : glyph8x8(code)[dy];
-        std::uint8_t* row = surface_.row(y0 + dy) + x0;
-        for (int dx = 0; dx < 8; ++dx) {
-            row[dx] = (bits & (0x80 >> dx)) != 0 ? colour : 0;
-        }
+        const std::uint64_t row = GlyphRowMasks[glyph[dy]] & colourBytes;
+        std::memcpy(surface_.row(y0 + dy) + x0, &row, sizeof row);
     }
     cell = Cell{code, standardColour(*mode_, colour), 0, false, true};
 }
