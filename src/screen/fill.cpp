@@ -6,13 +6,29 @@
 
 #include "screen/row_scan.h"
 
+// The fill follows the classic run-and-stack scheme: pop a seed, paint its
+// run from border to border, and push one seed for every stretch of the rows
+// above and below that still holds a pixel of another colour than the fill.
+//
+// Pixels that already carry the fill colour are painted over where a run
+// crosses them, but a stretch made only of them seeds nothing, so a fill does
+// not pass through such a stretch to what lies behind it.
+
 namespace medref {
 
 namespace {
 
+// A pending seed, with the run that pushed it. That run lies on the row
+// parentDy away (0 for the first seed) and is painted already, so the part of
+// that row over it holds nothing to seed and need not be read again. Because
+// the parent run reached from border to border, no stretch of its row crosses
+// its ends, and skipping it pushes exactly the seeds that reading it would.
 struct Seed {
     int x;
     int y;
+    int parentFirst;
+    int parentEnd;
+    int parentDy;
 };
 
 class RunFill {
@@ -22,9 +38,9 @@ class RunFill {
         pending_.reserve(64);
     }
 
-    FillStats run(Seed first) {
+    FillStats run(int x, int y) {
         stats_.peakPendingSeeds = 1;
-        spread(first);
+        spread({x, y, 0, 0, 0});
         while (!pending_.empty()) {
             const Seed seed = pending_.back();
             pending_.pop_back();
@@ -40,7 +56,7 @@ class RunFill {
 
   private:
     // Paints the seed's run, then seeds the stretches above and below it.
-    void spread(Seed seed) {
+    void spread(const Seed& seed) {
         std::uint8_t* row = surface_.row(seed.y);
         const std::uint8_t* scan = row;
         const int first =
@@ -50,21 +66,28 @@ class RunFill {
         std::memset(row + first, fill_, static_cast<std::size_t>(end - first));
         stats_.pixelsPainted += static_cast<std::size_t>(end - first);
 
-        if (seed.y > 0) {
-            seedStretches(seed.y - 1, first, end);
-        }
-        if (seed.y + 1 < surface_.heightPx()) {
-            seedStretches(seed.y + 1, first, end);
+        for (const int dy : {-1, 1}) {
+            const int y = seed.y + dy;
+            if (y < 0 || y >= surface_.heightPx()) {
+                continue;
+            }
+            if (dy == seed.parentDy) {
+                seedStretches(y, -dy, first, std::min(end, seed.parentFirst), first, end);
+                seedStretches(y, -dy, std::max(first, seed.parentEnd), end, first, end);
+            } else {
+                seedStretches(y, -dy, first, end, first, end);
+            }
         }
         stats_.peakPendingSeeds = std::max(stats_.peakPendingSeeds, pending_.size());
     }
 
-    // Splits [first, end) of row y into stretches without the border colour
+    // Splits [from, to) of row y into stretches without the border colour
     // and pushes the first pixel of each that is not yet of the fill colour.
-    void seedStretches(int y, int first, int end) {
+    // The run [runFirst, runEnd) that is looking lies parentDy rows away.
+    void seedStretches(int y, int parentDy, int from, int to, int runFirst, int runEnd) {
         const std::uint8_t* row = surface_.row(y);
-        const std::uint8_t* stop = row + end;
-        const std::uint8_t* p = row + first;
+        const std::uint8_t* stop = row + to;
+        const std::uint8_t* p = row + from;
         while (p < stop) {
             p = rowscan::findOtherByte(p, stop, border_);
             if (p == stop) {
@@ -73,7 +96,7 @@ class RunFill {
             const std::uint8_t* stretchEnd = rowscan::findByte(p, stop, border_);
             const std::uint8_t* open = rowscan::findOtherByte(p, stretchEnd, fill_);
             if (open != stretchEnd) {
-                pending_.push_back({static_cast<int>(open - row), y});
+                pending_.push_back({static_cast<int>(open - row), y, runFirst, runEnd, parentDy});
             }
             p = stretchEnd;
         }
@@ -94,7 +117,7 @@ FillStats fillRegion(Surface& surface, int seedX, int seedY, std::uint8_t fillCo
     if (!surface.contains(seedX, seedY) || surface.at(seedX, seedY) == borderColour) {
         return {};
     }
-    return RunFill(surface, fillColour, borderColour).run({seedX, seedY});
+    return RunFill(surface, fillColour, borderColour).run(seedX, seedY);
 }
 
 }  // namespace medref

@@ -26,11 +26,28 @@ inline std::uint64_t zeroBytes(std::uint64_t word) {
     return ~(((word & LowSevenBits) + LowSevenBits) | word | LowSevenBits);
 }
 
+// Below this many bytes a word loop beats the call into the C library.
+inline constexpr std::ptrdiff_t ShortSpan = 64;
+
 // First byte in [p, end) equal to value, or end.
 inline const std::uint8_t* findByte(const std::uint8_t* p, const std::uint8_t* end,
                                     std::uint8_t value) {
-    const void* hit = std::memchr(p, value, static_cast<std::size_t>(end - p));
-    return hit != nullptr ? static_cast<const std::uint8_t*>(hit) : end;
+    if (end - p >= ShortSpan || !WordWise) {
+        const void* hit = std::memchr(p, value, static_cast<std::size_t>(end - p));
+        return hit != nullptr ? static_cast<const std::uint8_t*>(hit) : end;
+    }
+    const std::uint64_t pattern = OnesPerByte * value;
+    while (end - p >= 8) {
+        const std::uint64_t equal = zeroBytes(load(p) ^ pattern);
+        if (equal != 0) {
+            return p + std::countr_zero(equal) / 8;
+        }
+        p += 8;
+    }
+    while (p < end && *p != value) {
+        ++p;
+    }
+    return p;
 }
 
 // First byte in [p, end) not equal to value, or end.

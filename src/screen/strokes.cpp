@@ -19,6 +19,22 @@ void drawRowSpan(Surface& surface, int y, int x0, int x1, std::uint8_t colour) {
     }
 }
 
+void drawColumnSpan(Surface& surface, int x, int y0, int y1, std::uint8_t colour) {
+    if (x < 0 || x >= surface.widthPx()) {
+        return;
+    }
+    const int lo = std::max(std::min(y0, y1), 0);
+    const int hi = std::min(std::max(y0, y1), surface.heightPx() - 1);
+    if (lo > hi) {
+        return;
+    }
+    const auto stride = static_cast<std::size_t>(surface.widthPx());
+    std::uint8_t* p = surface.row(lo) + x;
+    for (int y = lo; y <= hi; ++y, p += stride) {
+        *p = colour;
+    }
+}
+
 // The steps i in [0, length] at which start + sign * i lies in [0, extent).
 struct StepRange {
     std::int64_t first;
@@ -46,6 +62,10 @@ StepRange stepsInside(std::int64_t start, int sign, std::int64_t length, int ext
 void drawStroke(Surface& surface, int x0, int y0, int x1, int y1, std::uint8_t colour) {
     if (y0 == y1) {
         drawRowSpan(surface, y0, x0, x1, colour);
+        return;
+    }
+    if (x0 == x1) {
+        drawColumnSpan(surface, x0, y0, y1, colour);
         return;
     }
     const std::int64_t dx = std::int64_t{x1} - x0;

@@ -82,22 +82,34 @@ bool onOrInside(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x <= right && y >= top && y <= bottom;
 }
 
+std::size_t differingPixels(const Surface& a, const Surface& b) {
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+        differ += a.pixels()[i] != b.pixels()[i] ? 1 : 0;
+    }
+    return differ;
+}
+
 // A black mode 9 surface, a frame drawn on it, and the frame's fill seeded
 // one pixel up and left of where the outline ended.
 class FrameFill : public ::testing::Test {
   protected:
     Surface surface_{640, 350};
     Pen pen_{320, 175, 15};
-    int seedX_ = 0;
-    int seedY_ = 0;
 
-    FillStats drawAndFill(std::string_view move, std::string_view outline, std::uint8_t fill,
-                          std::uint8_t border) {
+    void drawFrame(std::string_view move, std::string_view outline) {
+        surface_.fill(0);
+        pen_ = {320, 175, 15};
         drawFigure(surface_, pen_, move, 15);
         drawFigure(surface_, pen_, outline, 15);
-        seedX_ = pen_.x - 1;
-        seedY_ = pen_.y - 1;
-        return fillRegion(surface_, seedX_, seedY_, fill, border);
+    }
+    FillStats fillFrame(std::uint8_t fill, std::uint8_t border) {
+        return fillRegion(surface_, pen_.x - 1, pen_.y - 1, fill, border);
+    }
+    FillStats drawAndFill(std::string_view move, std::string_view outline, std::uint8_t fill,
+                          std::uint8_t border) {
+        drawFrame(move, outline);
+        return fillFrame(fill, border);
     }
 };
 
@@ -133,17 +145,11 @@ TEST_F(FrameFill, DoubleRectangleFillsOnlyTheBand) {
 }
 
 TEST_F(FrameFill, DiagonalStrokesCloseTheShadowBandsOnlyUnderFourNeighbours) {
-    const Surface drawn = [&] {
-        Surface s{640, 350};
-        Pen p{320, 175, 15};
-        drawFigure(s, p, "BM 30, 18", 15);
-        drawFigure(s, p, "C4 D290 R570 F5 L570 H5 U290 R570 D290 F5 U290 H5", 15);
-        return s;
-    }();
-    const FillStats stats =
-        drawAndFill("BM 30, 18", "C4 D290 R570 F5 L570 H5 U290 R570 D290 F5 U290 H5", 2, 4);
-    EXPECT_EQ(seedX_, 599);
-    EXPECT_EQ(seedY_, 17);
+    drawFrame("BM 30, 18", "C4 D290 R570 F5 L570 H5 U290 R570 D290 F5 U290 H5");
+    const Surface drawn = surface_;
+    const FillStats stats = fillFrame(2, 4);
+    EXPECT_EQ(pen_.x - 1, 599);
+    EXPECT_EQ(pen_.y - 1, 17);
 
     // Inside 569 x 289, bottom band 4 rows of 569, right band 4 columns of 289.
     const std::size_t untouched = 569 * 289 + 4 * 569 + 4 * 289;
@@ -153,7 +159,9 @@ TEST_F(FrameFill, DiagonalStrokesCloseTheShadowBandsOnlyUnderFourNeighbours) {
               static_cast<std::ptrdiff_t>(untouched));
     EXPECT_EQ(std::count(surface_.pixels().begin(), surface_.pixels().end(), 4),
               static_cast<std::ptrdiff_t>(figure));
-    EXPECT_EQ(surface_, referenceFlood(drawn, 599, 17, 2, 4, Neighbours::Four).surface);
+    EXPECT_EQ(
+        differingPixels(surface_, referenceFlood(drawn, 599, 17, 2, 4, Neighbours::Four).surface),
+        0u);
 
     const Surface eight = referenceFlood(drawn, 599, 17, 2, 4, Neighbours::Eight).surface;
     const std::pair<int, int> bands[] = {{602, 200}, {300, 311}};
@@ -174,18 +182,15 @@ TEST_F(FrameFill, EveryFrameMatchesTheReferenceWithAHandfulOfPendingSeeds) {
         if (!style->fillColour) {
             continue;
         }
-        surface_.fill(0);
-        pen_ = {320, 175, 15};
-        drawFigure(surface_, pen_, style->moveFigure, 15);
-        drawFigure(surface_, pen_, style->outlineFigure, 15);
+        drawFrame(style->moveFigure, style->outlineFigure);
         const auto fill = static_cast<std::uint8_t>(*style->fillColour);
         const auto border = static_cast<std::uint8_t>(style->borderColour);
         const Flood expected =
             referenceFlood(surface_, pen_.x - 1, pen_.y - 1, fill, border, Neighbours::Four);
-        const FillStats stats = fillRegion(surface_, pen_.x - 1, pen_.y - 1, fill, border);
-        EXPECT_EQ(surface_, expected.surface) << style->name;
+        const FillStats stats = fillFrame(fill, border);
+        EXPECT_EQ(differingPixels(surface_, expected.surface), 0u) << style->name;
         EXPECT_EQ(stats.pixelsPainted, expected.regionPx) << style->name;
-        EXPECT_LE(stats.peakPendingSeeds, 8u) << style->name;
+        EXPECT_LE(stats.peakPendingSeeds, 4u) << style->name;
     }
 }
 
@@ -198,7 +203,7 @@ TEST(FillSeed, OutsideOrOnBorderPaintsNothing) {
         drawFigure(surface, pen, "C4 D5 R5 U5 L5", 15);
         const Surface before = surface;
         const FillStats stats = fillRegion(surface, x, y, 9, 4);
-        EXPECT_EQ(surface, before) << "seed " << x << "," << y;
+        EXPECT_EQ(art(surface), art(before)) << "seed " << x << "," << y;
         EXPECT_EQ(stats.pixelsPainted, 0u) << "seed " << x << "," << y;
         EXPECT_EQ(stats.peakPendingSeeds, 0u) << "seed " << x << "," << y;
     }
@@ -226,6 +231,18 @@ TEST(FillSmall, RepaintsOtherColoursAndReachesEveryPocket) {
 9999999999
 )");
     EXPECT_EQ(stats.pixelsPainted, 81u);
+    // The bottom row's run seeds the three pockets at once.
+    EXPECT_EQ(stats.peakPendingSeeds, 3u);
+}
+
+// The first seed counts as pending, so a fill of one run has depth 1.
+TEST(FillSmall, OneRunFillHasDepthOne) {
+    Surface surface{10, 1, 7};
+    surface.set(6, 0, 4);
+    const FillStats stats = fillRegion(surface, 2, 0, 9, 4);
+    EXPECT_EQ(art(surface), "\n9999994777\n");
+    EXPECT_EQ(stats.pixelsPainted, 6u);
+    EXPECT_EQ(stats.peakPendingSeeds, 1u);
 }
 
 // Pixels already of the fill colour are painted over where a run crosses
@@ -317,7 +334,7 @@ TEST(FillRandom, PaintsExactlyTheFourConnectedRegion) {
             }
         }
         if (!p.holdsFillColour) {
-            ASSERT_EQ(filled, expected.surface) << where << art(filled);
+            ASSERT_EQ(art(filled), art(expected.surface)) << where;
             ASSERT_EQ(stats.pixelsPainted, expected.regionPx) << where;
         }
         // Pending seeds follow the open stretches next to the runs painted,
