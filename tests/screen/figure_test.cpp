@@ -9,23 +9,12 @@
 #include <vector>
 
 #include "screen/fatal_error.h"
+#include "support/surface_art.h"
 
 namespace medref {
 namespace {
 
-// A small surface as text after a newline, one row per line: '.' for colour
-// 0, otherwise the colour as a hex digit.
-std::string art(const Surface& s) {
-    std::string out = "\n";
-    for (int y = 0; y < s.heightPx(); ++y) {
-        for (int x = 0; x < s.widthPx(); ++x) {
-            const int c = s.at(x, y);
-            out += c == 0 ? '.' : "0123456789ABCDEF"[c & 15];
-        }
-        out += '\n';
-    }
-    return out;
-}
+using testing::art;
 
 bool onRectangle(int x, int y, int left, int top, int right, int bottom) {
     const bool inX = x >= left && x <= right;

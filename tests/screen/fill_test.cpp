@@ -13,6 +13,7 @@
 
 #include "content/frame_styles.h"
 #include "screen/figure.h"
+#include "support/surface_art.h"
 
 namespace medref {
 namespace {
@@ -62,17 +63,7 @@ Flood referenceFlood(Surface s, int seedX, int seedY, std::uint8_t fill, std::ui
     return flood;
 }
 
-std::string art(const Surface& s) {
-    std::string out = "\n";
-    for (int y = 0; y < s.heightPx(); ++y) {
-        for (int x = 0; x < s.widthPx(); ++x) {
-            const int c = s.at(x, y);
-            out += c == 0 ? '.' : "0123456789ABCDEF"[c & 15];
-        }
-        out += '\n';
-    }
-    return out;
-}
+using testing::art;
 
 bool inside(int x, int y, int left, int top, int right, int bottom) {
     return x > left && x < right && y > top && y < bottom;
