@@ -46,15 +46,8 @@ constexpr Shape Shapes[] = {
     {9, &AbbrevPageFrame, 4, 20, 5, NoShift, 42}, {10, &AbbrevPageFrame, 4, 19, 5, NoShift, 44},
 };
 
-struct Placed {
-    int page;
-    int row;
-    int column;
-    std::string_view text;
-};
-
 // The lines every page is anchored by, exactly as stored.
-constexpr Placed Anchors[] = {
+constexpr testing::StoredLine Anchors[] = {
     {1, 3, 4, "Ab = antibody                         AB = abnormal"},
     {1, 23, 4, "BFP = biological false positive       bid = twice a day"},
     {2, 3, 4, " bil = bilateral                     bin = twice a night"},
@@ -166,9 +159,7 @@ TEST(AbbrevPagesTest, EachPageHasItsFrameRowsColumnsAndHold) {
 }
 
 TEST(AbbrevPagesTest, AnchorLinesAreStoredExactly) {
-    for (const Placed& a : Anchors) {
-        expectLineAt(pageName(a.page), page(a.page), a.row, a.column, a.text);
-    }
+    testing::expectStoredLines("abbreviation", AbbrevPages, Anchors);
 }
 
 TEST(AbbrevPagesTest, EveryLineHoldsTwoEntriesWithTheSecondAtThePageColumn) {

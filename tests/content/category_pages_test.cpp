@@ -20,15 +20,8 @@ std::string pageName(std::size_t index) {
     return "category page " + std::to_string(index + 1);
 }
 
-struct PlacedLine {
-    int page;
-    int row;
-    int column;
-    std::string_view text;
-};
-
 // The stored lines that must stand exactly where they are, blanks included.
-constexpr PlacedLine StoredLines[] = {
+constexpr testing::StoredLine StoredLines[] = {
     {1, 1, 30, " Med categories "},
     {1, 3, 3, "ACE INHIBITORS = Drugs that interfere with the action of a substance "},
     {1, 22, 3, "ANTIDEPRESSANTS = Prevents or relieves the effects of depression. The most"},
@@ -48,10 +41,7 @@ constexpr PlacedLine StoredLines[] = {
 };
 
 TEST(CategoryPages, StoredLinesStandAtTheirCells) {
-    for (const PlacedLine& q : StoredLines) {
-        const std::size_t index = static_cast<std::size_t>(q.page - 1);
-        expectLineAt(pageName(index), CategoryPages[index], q.row, q.column, q.text);
-    }
+    testing::expectStoredLines("category", CategoryPages, StoredLines);
 }
 
 TEST(CategoryPages, FramesEndingsAndLineCounts) {

@@ -23,15 +23,8 @@ std::string pageName(std::size_t index) {
     return "suffix page " + std::to_string(index + 1);
 }
 
-struct PlacedLine {
-    int page;
-    int row;
-    int column;
-    std::string_view text;
-};
-
 // The stored lines that must stand exactly where they are, spacing included.
-constexpr PlacedLine StoredLines[] = {
+constexpr testing::StoredLine StoredLines[] = {
     {1, 4, 8, "A- = away from                         ADIP / O = Fat"},
     {1, 18, 8, "-AGO = Attack                       ANGI/O = Blood or lymph vessels."},
     {1, 20, 8, "ARTHR/O = Joint                        BRADY = Slow"},
@@ -47,10 +40,7 @@ constexpr PlacedLine StoredLines[] = {
 };
 
 TEST(SuffixPages, StoredLinesStandAtTheirCells) {
-    for (const PlacedLine& q : StoredLines) {
-        const std::size_t index = static_cast<std::size_t>(q.page - 1);
-        expectLineAt(pageName(index), SuffixPages[index], q.row, q.column, q.text);
-    }
+    testing::expectStoredLines("suffix", SuffixPages, StoredLines);
 }
 
 TEST(SuffixPages, FramesRowsAndEndings) {
