@@ -1,0 +1,123 @@
+// The medref program: the reference viewer in a desktop window when a display
+// can be opened, otherwise in the terminal it was started from.
+
+#include <unistd.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "navigation/program.h"
+#include "screen/backends/sdl_display.h"
+#include "screen/backends/terminal_display.h"
+
+namespace {
+
+enum class DisplayChoice { Automatic, Window, Terminal };
+
+constexpr std::string_view Usage = R"(Usage: medref [--window | --terminal]
+Medical quick reference: drug categories, abbreviations, word parts, CPR and
+laboratory notes, drug classifications and hot-line numbers, chosen from
+numbered menus.
+
+  --window     show it in a desktop window (chosen when a display can be opened)
+  --terminal   show it in this terminal (chosen otherwise)
+  --help       show this help and exit
+  --version    show the version and exit
+
+Type a menu's number and press Enter. In the window, F11 or Alt+Enter switches
+full screen on and off. Ctrl+Break (Ctrl+Pause or Ctrl+Scroll Lock; Ctrl+\ in
+a terminal) ends the program at the next screen; closing the window ends it at
+once.
+)";
+
+struct Options {
+    DisplayChoice display = DisplayChoice::Automatic;
+    bool help = false;
+    bool version = false;
+};
+
+// Nothing but the display can be chosen; every other argument is an error.
+std::optional<Options> parseArguments(int argc, char** argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        DisplayChoice wanted = DisplayChoice::Automatic;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (arg == "--window") {
+            wanted = DisplayChoice::Window;
+        } else if (arg == "--terminal") {
+            wanted = DisplayChoice::Terminal;
+        } else {
+            error = "unknown argument '" + std::string(arg) + "' (try 'medref --help')";
+            return std::nullopt;
+        }
+        if (options.display != DisplayChoice::Automatic && options.display != wanted) {
+            error = "--window and --terminal cannot be used together";
+            return std::nullopt;
+        }
+        options.display = wanted;
+    }
+    return options;
+}
+
+std::unique_ptr<medref::Backend> openDisplay(DisplayChoice choice) {
+    std::string windowProblem = "cannot open a window: DISPLAY is not set";
+    const bool tryWindow =
+        choice == DisplayChoice::Window ||
+        (choice == DisplayChoice::Automatic && medref::SdlDisplay::displayMayExist());
+    if (tryWindow) {
+        try {
+            return std::make_unique<medref::SdlDisplay>();
+        } catch (const medref::BackendFailure& failure) {
+            if (choice == DisplayChoice::Window) {
+                throw;
+            }
+            windowProblem = failure.what();
+        }
+    }
+    if (choice == DisplayChoice::Automatic &&
+        (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
+        throw medref::BackendFailure("no display to show on: " + windowProblem +
+                                     ", and standard input and output are not a terminal");
+    }
+    return std::make_unique<medref::TerminalDisplay>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const std::optional<Options> options = parseArguments(argc, argv, error);
+    if (!options) {
+        std::cerr << "medref: " << error << '\n';
+        return 2;
+    }
+    if (options->help) {
+        std::cout << Usage;
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "medref " << MEDREF_VERSION << '\n';
+        return 0;
+    }
+    try {
+        const std::unique_ptr<medref::Backend> display = openDisplay(options->display);
+        return medref::runProgram(*display).exitStatus;
+    } catch (const medref::BackendFailure& failure) {
+        std::cerr << "medref: " << failure.what() << '\n';
+    } catch (const std::exception& e) {
+        std::cerr << "medref: " << e.what() << '\n';
+    }
+    return 1;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "screen/backend.h"
+#include "screen/backends/sdl_keyboard.h"
+#include "screen/backends/sdl_x11_watch.h"
+#include "screen/backends/window_scaler.h"
+
+namespace medref {
+
+// The display as a desktop window: the picture at 4:3, scaled to the window
+// with black bars, resizable, F11 or Alt+Enter for full screen. One thread:
+// the window is repainted from the last view while the program waits.
+class SdlDisplay final : public Backend {
+  public:
+    // Opens the window. Throws BackendFailure when no display can be opened.
+    SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+    ~SdlDisplay() override;
+
+    // Whether a window might open here at all: an X or Wayland display is
+    // named or its socket is there, a DRM device can show SDL full screen, or
+    // the user chose an SDL driver. Without any of them SDL cannot open a
+    // window, and loading it only to find that out would keep its memory
+    // for a whole run in the terminal.
+    static bool displayMayExist();
+
+    void present(const DisplayView& view) override;
+    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
+    std::int64_t nowNs() override;
+    void restoreDisplay() override;  // closes the window
+
+  private:
+    void handle(const SDL_Event& event, std::vector<InputEvent>& events);
+    void paint();
+    void updateBlink();
+    std::optional<std::int64_t> nextWakeNs(std::optional<std::int64_t> deadlineNs) const;
+    void toggleFullscreen();
+    void failIfLost() const;
+    void close();
+
+    SDL_Window* window_ = nullptr;
+    X11Watch watch_;
+    SdlKeyboard keyboard_;
+    PictureScaler scaler_;
+    std::optional<DisplayView> view_;
+    bool repaintDue_ = false;
+    // Text mode blinks only while a blinking cell is on the display, so an
+    // idle screen without one never wakes the program.
+    bool blinking_ = false;
+    bool blinkVisible_ = true;
+    std::int64_t nextBlinkNs_ = 0;
+};
+
+}  // namespace medref

@@ -1,0 +1,324 @@
+#include "screen/backends/terminal_display.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "screen/backends/terminal_cells.h"
+#include "screen/backends/terminal_keyboard.h"
+#include "screen/backends/terminal_palette.h"
+#include "screen/mode_facts.h"
+
+namespace medref {
+
+namespace {
+
+// Escape alone must not wait the default second for a key sequence that is
+// not coming; 25 ms still decodes the arrow keys of any local terminal.
+constexpr int EscapeDelayMs = 25;
+
+std::string systemError(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Code page 437 needs the terminal's Unicode; a locale without UTF-8 falls
+// back to C.UTF-8, since terminals today speak UTF-8 whatever the locale says.
+void chooseUtf8Locale(UndoStack& undo) {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string previous = current != nullptr ? current : "C";
+    undo.push([previous] { std::setlocale(LC_CTYPE, previous.c_str()); });
+    std::setlocale(LC_CTYPE, "");
+    const std::string codeset = nl_langinfo(CODESET);
+    if (codeset != "UTF-8" && codeset != "utf8") {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+// The capability strings that leave full-screen mode, for the emergency path.
+std::string leaveSequence() {
+    std::string out;
+    for (const char* cap : {"rmkx", "sgr0", "cnorm", "rmcup"}) {
+        const char* s = tigetstr(cap);
+        if (s != nullptr && s != reinterpret_cast<char*>(-1)) {
+            out += s;
+        }
+    }
+    return out;
+}
+
+std::FILE* reopen(int fd, const char* mode, UndoStack& undo) {
+    const int copy = dup(fd);
+    std::FILE* file = copy >= 0 ? fdopen(copy, mode) : nullptr;
+    if (file == nullptr) {
+        if (copy >= 0) {
+            close(copy);
+        }
+        throw BackendFailure(systemError("cannot open the terminal"));
+    }
+    undo.push([file] { std::fclose(file); });
+    return file;
+}
+
+}  // namespace
+
+TerminalDisplay::TerminalDisplay(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {
+    setUp();
+}
+
+TerminalDisplay::~TerminalDisplay() {
+    restoreDisplay();
+}
+
+void TerminalDisplay::setUp() {
+    if (isatty(inFd_) == 0 || isatty(outFd_) == 0) {
+        throw BackendFailure("standard input and output are not a terminal");
+    }
+    termios saved{};
+    if (tcgetattr(inFd_, &saved) != 0) {
+        throw BackendFailure(systemError("cannot read the terminal's modes"));
+    }
+    const int ttyFd = inFd_;
+    undo_.push([ttyFd, saved] { tcsetattr(ttyFd, TCSADRAIN, &saved); });
+    chooseUtf8Locale(undo_);
+    signals_.emplace(undo_);
+    in_ = reopen(inFd_, "r", undo_);
+    out_ = reopen(outFd_, "w", undo_);
+    startCurses(saved);
+}
+
+void TerminalDisplay::startCurses(const termios& saved) {
+    curses_ = newterm(nullptr, out_, in_);
+    if (curses_ == nullptr) {
+        const char* term = std::getenv("TERM");
+        throw BackendFailure(std::string("cannot drive this terminal (TERM=") +
+                             (term != nullptr ? term : "") + ")");
+    }
+    undo_.push([this] {
+        endwin();
+        delscreen(curses_);
+        curses_ = nullptr;
+    });
+    set_term(curses_);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(EscapeDelayMs);
+    curs_set(0);
+    if (has_colors()) {
+        start_color();
+        colours_ = COLORS;
+    }
+    teachAltLetterKeys();
+    EmergencyRestore::arm(outFd_, inFd_, saved, leaveSequence(), undo_);
+}
+
+void TerminalDisplay::restoreDisplay() {
+    if (restored_) {
+        return;
+    }
+    restored_ = true;
+    view_.reset();
+    undo_.runAll();
+}
+
+void TerminalDisplay::failIfRestored() const {
+    if (restored_) {
+        throw BackendFailure("the terminal has been given back");
+    }
+}
+
+std::int64_t TerminalDisplay::nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool TerminalDisplay::largeEnough() const {
+    return COLS >= TerminalPicture::Columns && LINES >= TerminalPicture::Rows;
+}
+
+void TerminalDisplay::present(const DisplayView& view) {
+    failIfRestored();
+    view_.emplace(view);
+    if (!largeEnough()) {
+        waitUntilLargeEnough();
+    }
+    paint();
+}
+
+short TerminalDisplay::pairFor(short foreground, short background) {
+    const auto key = std::make_pair(foreground, background);
+    if (const auto it = pairs_.find(key); it != pairs_.end()) {
+        return it->second;
+    }
+    // The program's screens use a few dozen pairs; a terminal with fewer
+    // shows the rest in its default colours rather than failing.
+    const auto next = static_cast<int>(pairs_.size()) + 1;
+    if (next >= COLOR_PAIRS || next > SHRT_MAX) {
+        return 0;
+    }
+    init_pair(static_cast<short>(next), foreground, background);
+    pairs_.emplace(key, static_cast<short>(next));
+    return static_cast<short>(next);
+}
+
+void TerminalDisplay::paint() {
+    const TerminalPicture picture = terminalPicture(*view_);
+    const int top = (LINES - TerminalPicture::Rows) / 2;
+    const int left = (COLS - TerminalPicture::Columns) / 2;
+    erase();
+    for (int row = 1; row <= TerminalPicture::Rows; ++row) {
+        for (int column = 1; column <= TerminalPicture::Columns; ++column) {
+            const TerminalCell& cell = picture.at(row, column);
+            attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
+            short pair = 0;
+            if (colours_ > 0) {
+                const TerminalColour fg = terminalForeground(cell.foreground, colours_);
+                const TerminalColour bg = terminalBackground(cell.background, colours_);
+                pair = pairFor(fg.number, bg.number);
+                attributes |= fg.bold ? A_BOLD : A_NORMAL;
+            } else if (cell.background != 0) {
+                attributes |= A_REVERSE;
+            }
+            const wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
+            cchar_t glyph;
+            setcchar(&glyph, text, attributes, pair, nullptr);
+            // The bottom right cell reports an error because the cursor
+            // cannot move past it; the character is written all the same.
+            mvadd_wch(top + row - 1, left + column - 1, &glyph);
+        }
+    }
+    if (view_->inputMark) {
+        const int offset = (TerminalPicture::Columns - factsOf(view_->mode).columns) / 2;
+        move(top + view_->inputMark->row - 1, left + offset + view_->inputMark->column - 1);
+    }
+    showCursor(view_->inputMark.has_value());
+    refresh();
+}
+
+// The input mark is the terminal's cursor, a block where the terminal can
+// make one. Some terminals' "very visible" sequence only changes the shape,
+// so the cursor is made visible the ordinary way first.
+void TerminalDisplay::showCursor(bool shown) {
+    if (shown == cursorShown_) {
+        return;
+    }
+    cursorShown_ = shown;
+    if (shown) {
+        curs_set(1);
+        curs_set(2);
+    } else {
+        curs_set(0);
+    }
+}
+
+void TerminalDisplay::paintTooSmall() {
+    erase();
+    attrset(A_NORMAL);
+    const std::string notice =
+        "medref needs a terminal of at least 80 columns and 25 rows; this one is " +
+        std::to_string(COLS) + "x" + std::to_string(LINES) + ". Make it larger to go on.";
+    mvaddstr(0, 0, notice.c_str());
+    showCursor(false);
+    refresh();
+}
+
+void TerminalDisplay::followResize() {
+    winsize size{};
+    if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        resizeterm(size.ws_row, size.ws_col);
+    }
+    if (!largeEnough()) {
+        paintTooSmall();
+    } else if (view_) {
+        clearok(curscr, TRUE);
+        paint();
+    }
+}
+
+void TerminalDisplay::waitUntilLargeEnough() {
+    paintTooSmall();
+    while (!largeEnough() && !signals_->stopRequested()) {
+        readKeys(pending_);
+        if (waitReady(std::nullopt) == Wake::HungUp) {
+            throw BackendFailure("the terminal was closed");
+        }
+        if (signals_->takeResize()) {
+            followResize();
+        }
+    }
+}
+
+void TerminalDisplay::readKeys(std::vector<InputEvent>& events) {
+    wint_t value = 0;
+    int kind = 0;
+    while ((kind = wget_wch(stdscr, &value)) != ERR) {
+        if (const auto event = terminalKeyEvent(kind == KEY_CODE_YES, value)) {
+            events.push_back(*event);
+        }
+    }
+}
+
+TerminalDisplay::Wake TerminalDisplay::waitReady(std::optional<std::int64_t> deadlineNs) {
+    pollfd fds[2] = {{inFd_, POLLIN, 0}, {signals_->wakeFd(), POLLIN, 0}};
+    timespec timeout{};
+    timespec* limit = nullptr;
+    if (deadlineNs) {
+        const std::int64_t left = std::max<std::int64_t>(*deadlineNs - nowNs(), 0);
+        timeout.tv_sec = static_cast<time_t>(left / 1'000'000'000);
+        timeout.tv_nsec = static_cast<long>(left % 1'000'000'000);
+        limit = &timeout;
+    }
+    if (ppoll(fds, 2, limit, nullptr) < 0 && errno != EINTR) {
+        throw BackendFailure(systemError("cannot wait for the keyboard"));
+    }
+    if (fds[1].revents != 0) {
+        signals_->drain();
+    }
+    const bool hungUp = (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    return hungUp ? Wake::HungUp : Wake::Ready;
+}
+
+std::vector<InputEvent> TerminalDisplay::waitInput(std::optional<std::int64_t> deadlineNs) {
+    failIfRestored();
+    std::vector<InputEvent> events = std::move(pending_);
+    pending_.clear();
+    for (;;) {
+        if (signals_->stopRequested()) {
+            events.push_back(InputEvent::quit());
+            return events;
+        }
+        if (signals_->takeResize()) {
+            followResize();
+        }
+        if (!largeEnough()) {
+            waitUntilLargeEnough();
+            events.insert(events.end(), pending_.begin(), pending_.end());
+            pending_.clear();
+            continue;
+        }
+        readKeys(events);
+        if (!events.empty() || (deadlineNs && nowNs() >= *deadlineNs)) {
+            return events;
+        }
+        if (waitReady(deadlineNs) == Wake::HungUp && !signals_->stopRequested()) {
+            throw BackendFailure("the terminal was closed");
+        }
+    }
+}
+
+}  // namespace medref

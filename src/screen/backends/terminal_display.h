@@ -1,0 +1,71 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "screen/backend.h"
+#include "screen/backends/terminal_restore.h"
+#include "screen/backends/terminal_signals.h"
+
+struct screen;  // curses' SCREEN
+
+namespace medref {
+
+// The display as a terminal: the 80x25 grid through curses, text as its
+// characters, graphics cells as their colours and frame lines, the input mark
+// as the terminal's cursor. Every way out (restoreDisplay, the destructor, a
+// fatal signal) leaves the terminal exactly as it was found.
+class TerminalDisplay final : public Backend {
+  public:
+    // Takes over the terminal on the given descriptors. Throws BackendFailure
+    // when they are not a terminal or curses cannot drive it; whatever set-up
+    // had done by then is undone.
+    explicit TerminalDisplay(int inFd = STDIN_FILENO, int outFd = STDOUT_FILENO);
+    TerminalDisplay(const TerminalDisplay&) = delete;
+    TerminalDisplay& operator=(const TerminalDisplay&) = delete;
+    ~TerminalDisplay() override;
+
+    void present(const DisplayView& view) override;
+    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
+    std::int64_t nowNs() override;
+    void restoreDisplay() override;  // leaves curses; the terminal is as it was
+
+  private:
+    enum class Wake : std::uint8_t { Ready, HungUp };
+
+    void setUp();
+    void startCurses(const termios& saved);
+    void readKeys(std::vector<InputEvent>& events);
+    Wake waitReady(std::optional<std::int64_t> deadlineNs);
+    void followResize();
+    bool largeEnough() const;
+    void waitUntilLargeEnough();
+    void paint();
+    void paintTooSmall();
+    void showCursor(bool shown);
+    short pairFor(short foreground, short background);
+    void failIfRestored() const;
+
+    int inFd_;
+    int outFd_;
+    UndoStack undo_;
+    std::optional<TerminalSignals> signals_;
+    std::FILE* in_ = nullptr;
+    std::FILE* out_ = nullptr;
+    struct screen* curses_ = nullptr;
+    int colours_ = 0;
+    std::map<std::pair<short, short>, short> pairs_;
+    std::optional<DisplayView> view_;
+    // Keys typed while the program waited for a larger terminal.
+    std::vector<InputEvent> pending_;
+    bool cursorShown_ = false;
+    bool restored_ = false;
+};
+
+}  // namespace medref

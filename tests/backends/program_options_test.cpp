@@ -1,0 +1,86 @@
+// The medref program's command line and its choice of display.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace medref::testing {
+namespace {
+
+using std::chrono::seconds;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& arguments) {
+    TempDir dir;
+    ChildProcess::Options options;
+    options.argv = {MEDREF_PROGRAM};
+    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
+    // No display and no terminal: standard input and output are files.
+    options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    options.stdoutPath = dir.file("out");
+    options.stderrPath = dir.file("err");
+    ChildProcess program(options);
+    const int status = shellStatus(program.waitFor(seconds(20)));
+    return {status, readFile(dir.file("out")), readFile(dir.file("err"))};
+}
+
+int lines(const std::string& text) {
+    int n = 0;
+    for (char c : text) {
+        n += c == '\n' ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(ProgramOptions, HelpAndVersionAnswerAndExit) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: medref [--window | --terminal]\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("medref ", 0), 0u) << version.out;
+    EXPECT_EQ(lines(version.out), 1) << version.out;
+}
+
+TEST(ProgramOptions, AnythingElseIsAUsageError) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--colour"}, {"7"}, {"--window", "--terminal"}, {"--window", "extra"}};
+    for (const auto& arguments : cases) {
+        const Outcome o = run(arguments);
+        EXPECT_EQ(o.status, 2) << arguments.front();
+        EXPECT_EQ(o.out, "") << arguments.front();
+        EXPECT_EQ(o.err.rfind("medref: ", 0), 0u) << o.err;
+        EXPECT_EQ(lines(o.err), 1) << o.err;
+    }
+}
+
+TEST(ProgramOptions, WithoutADisplayOrATerminalItSaysSoInOneLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{}, "no display to show on"},
+        {{"--window"}, "cannot open a window"},
+        {{"--terminal"}, "not a terminal"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.arguments);
+        const std::string name = c.arguments.empty() ? "(none)" : c.arguments.front();
+        EXPECT_EQ(o.status, 1) << name;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << name << ": " << o.err;
+        EXPECT_EQ(lines(o.err), 1) << name << ": " << o.err;
+    }
+}
+
+}  // namespace
+}  // namespace medref::testing

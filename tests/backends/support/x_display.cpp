@@ -1,0 +1,180 @@
+#include "x_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <stdexcept>
+
+namespace medref::testing {
+
+std::optional<XServer> XServer::start(std::string& why) {
+    std::array<int, 2> fds{-1, -1};
+    if (pipe(fds.data()) != 0) {
+        why = "cannot make a pipe for Xvfb";
+        return std::nullopt;
+    }
+    ChildProcess::Options options;
+    // Xvfb writes the display number it took to descriptor 3 once it is ready.
+    options.argv = {"/usr/bin/Xvfb", "-displayfd", "3",   "-screen", "0",
+                    "1024x768x24",   "-nolisten",  "tcp", "-noreset"};
+    options.passFd = fds[1];
+    std::unique_ptr<ChildProcess> process;
+    try {
+        process = std::make_unique<ChildProcess>(options);
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    close(fds[1]);
+    std::string number;
+    if (process) {
+        pollfd fd{fds[0], POLLIN, 0};
+        char buffer[32];
+        while (poll(&fd, 1, 10'000) > 0) {
+            const ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) {
+                break;
+            }
+            number.append(buffer, static_cast<std::size_t>(n));
+            if (number.find('\n') != std::string::npos) {
+                break;
+            }
+        }
+    }
+    close(fds[0]);
+    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) {
+        number.pop_back();
+    }
+    if (!process || number.empty()) {
+        if (why.empty()) {
+            why = "Xvfb did not start (" +
+                  describeStatus(process ? process->waitFor(std::chrono::milliseconds(0))
+                                         : std::nullopt) +
+                  ")";
+        }
+        return std::nullopt;
+    }
+    return XServer(std::move(process), ":" + number);
+}
+
+struct XClient::Connection {
+    Display* display = nullptr;
+};
+
+namespace {
+
+// A broken connection must not end the test program: the test sees the
+// failure through the calls' results instead.
+int ignoreIoError(Display*) {
+    return 0;
+}
+void ignoreIoErrorExit(Display*, void*) {}
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+std::string titleOf(Display* d, Window w) {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(d, w, &name) != 0 && name != nullptr) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+}  // namespace
+
+XClient::XClient(const std::string& display) : connection_(std::make_unique<Connection>()) {
+    connection_->display = XOpenDisplay(display.c_str());
+    if (connection_->display == nullptr) {
+        throw std::runtime_error("cannot open X display " + display);
+    }
+    XSetIOErrorHandler(ignoreIoError);
+    XSetIOErrorExitHandler(connection_->display, ignoreIoErrorExit, nullptr);
+    XSetErrorHandler(ignoreError);
+}
+
+XClient::~XClient() {
+    if (connection_->display != nullptr) {
+        XCloseDisplay(connection_->display);
+    }
+}
+
+std::optional<unsigned long> XClient::waitForWindow(const std::string& title,
+                                                    std::chrono::milliseconds timeout) {
+    Display* d = connection_->display;
+    std::optional<unsigned long> found;
+    eventually(timeout, [&] {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) {
+            return false;
+        }
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(d, children[i], &attributes) != 0 &&
+                attributes.map_state == IsViewable && titleOf(d, children[i]) == title) {
+                found = children[i];
+            }
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        return found.has_value();
+    });
+    return found;
+}
+
+std::optional<Screenshot> XClient::capture(unsigned long window) {
+    Display* d = connection_->display;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(d, window, &attributes) == 0) {
+        return std::nullopt;
+    }
+    XImage* image = XGetImage(d, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return std::nullopt;
+    }
+    Screenshot shot;
+    shot.widthPx = attributes.width;
+    shot.heightPx = attributes.height;
+    shot.pixels.resize(static_cast<std::size_t>(shot.widthPx) *
+                       static_cast<std::size_t>(shot.heightPx));
+    for (int y = 0; y < shot.heightPx; ++y) {
+        for (int x = 0; x < shot.widthPx; ++x) {
+            shot.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.widthPx) +
+                        static_cast<std::size_t>(x)] =
+                static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+        }
+    }
+    XDestroyImage(image);
+    return shot;
+}
+
+void XClient::askToClose(unsigned long window) {
+    Display* d = connection_->display;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
+    XFlush(d);
+}
+
+void XClient::resize(unsigned long window, int widthPx, int heightPx) {
+    XResizeWindow(connection_->display, window, static_cast<unsigned>(widthPx),
+                  static_cast<unsigned>(heightPx));
+    XFlush(connection_->display);
+}
+
+}  // namespace medref::testing

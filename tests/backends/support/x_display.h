@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace medref::testing {
+
+// An X server of the test's own (Xvfb on a free display number).
+class XServer {
+  public:
+    // Nothing when Xvfb cannot be started here; why() then says why.
+    static std::optional<XServer> start(std::string& why);
+
+    const std::string& display() const { return display_; }  // ":N"
+    ChildProcess& process() { return *process_; }
+
+  private:
+    XServer(std::unique_ptr<ChildProcess> process, std::string display)
+        : process_(std::move(process)), display_(std::move(display)) {}
+    std::unique_ptr<ChildProcess> process_;
+    std::string display_;
+};
+
+// The pixels of a window, 0xRRGGBB, row by row.
+struct Screenshot {
+    int widthPx = 0;
+    int heightPx = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(widthPx) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+
+// A client connection that looks at the server's windows as a user would.
+class XClient {
+  public:
+    // Throws std::runtime_error when the display cannot be opened.
+    explicit XClient(const std::string& display);
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    // A mapped top-level window with this title, once it appears.
+    std::optional<unsigned long> waitForWindow(const std::string& title,
+                                               std::chrono::milliseconds timeout);
+    std::optional<Screenshot> capture(unsigned long window);
+    // What a window manager sends when the user closes the window.
+    void askToClose(unsigned long window);
+    // What a window manager does when the user drags the window's corner.
+    void resize(unsigned long window, int widthPx, int heightPx);
+
+  private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace medref::testing

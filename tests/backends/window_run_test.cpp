@@ -1,0 +1,128 @@
+// The medref program in a window on an X server of the test's own.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "recorded_run.h"
+#include "x_display.h"
+
+namespace medref::testing {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+class WindowRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        server_ = XServer::start(why);
+        if (!server_) {
+            GTEST_SKIP() << "no X server for the window tests: " << why;
+        }
+        client_ = std::make_unique<XClient>(server_->display());
+        ChildProcess::Options options;
+        options.argv = {MEDREF_PROGRAM};
+        options.setEnv = {"DISPLAY=" + server_->display()};
+        options.stdoutPath = dir_.file("stdout");
+        options.stderrPath = dir_.file("stderr");
+        program_.emplace(options);
+        const auto window = client_->waitForWindow("medref", seconds(10));
+        ASSERT_TRUE(window) << "no window; stderr: " << readFile(dir_.file("stderr"));
+        window_ = *window;
+    }
+
+    // Waits until the window shows the picture, pixel for pixel.
+    void expectShown(const Surface& picture, const char* what) {
+        long wrong = -1;
+        const bool shown = eventually(seconds(10), [&] {
+            const auto shot = client_->capture(window_);
+            wrong = shot ? mismatchedPixels(*shot, picture) : -1;
+            return wrong == 0;
+        });
+        EXPECT_TRUE(shown) << what << ": " << wrong << " pixels differ";
+    }
+
+    void pressKeys(const std::vector<std::string>& keys) {
+        ChildProcess::Options options;
+        options.argv = {"/usr/bin/xdotool", "key", "--delay", "20"};
+        options.argv.insert(options.argv.end(), keys.begin(), keys.end());
+        options.setEnv = {"DISPLAY=" + server_->display()};
+        ChildProcess xdotool(options);
+        EXPECT_EQ(shellStatus(xdotool.waitFor(seconds(10))), 0) << "xdotool key";
+    }
+
+    void expectEnd(int status, std::chrono::milliseconds within) {
+        const std::optional<int> ended = program_->waitFor(within);
+        EXPECT_EQ(shellStatus(ended), status)
+            << describeStatus(ended) << "; stderr: " << readFile(dir_.file("stderr"));
+    }
+
+    TempDir dir_;
+    std::optional<XServer> server_;
+    std::unique_ptr<XClient> client_;
+    std::optional<ChildProcess> program_;
+    unsigned long window_ = 0;
+};
+
+TEST_F(WindowRun, ShowsTheTitleThenAbbreviationPageThreeAndClosesWithTheWindow) {
+    const std::vector<RecordedScreen> screens = recordRun("2\r3\r");
+    // The title notice, the main menu, the abbreviations menu, page 3.
+    ASSERT_GE(screens.size(), 4u);
+    ASSERT_EQ(screens[0].holdSeconds, 4);
+    ASSERT_EQ(screens[3].holdSeconds, 10);
+    expectShown(screens[0].picture, "title notice");
+    pressKeys({"2", "Return", "3", "Return"});
+    expectShown(screens[3].picture, "abbreviation page 3");
+    client_->askToClose(window_);
+    expectEnd(0, seconds(5));
+}
+
+TEST_F(WindowRun, EndsOnSignalsAsOnClosingTheWindow) {
+    expectShown(recordRun("")[0].picture, "title notice");
+    program_->signal(SIGTERM);
+    expectEnd(0, seconds(5));
+}
+
+// Ctrl+Break is acted on by the next printed text: the main menu's, once the
+// title notice's hold is over. Without it the program would wait there.
+class WindowBreak : public WindowRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowBreak, EndsTheProgramAtTheNextScreen) {
+    expectShown(recordRun("")[0].picture, "title notice");
+    pressKeys({GetParam()});
+    expectEnd(0, seconds(10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowBreak, ::testing::Values("ctrl+Pause", "ctrl+Scroll_Lock"));
+
+TEST_F(WindowRun, LosingTheXServerEndsTheProgramWithAMessage) {
+    expectShown(recordRun("")[0].picture, "title notice");
+    server_->process().signal(SIGKILL);
+    const std::optional<int> ended = program_->waitFor(seconds(10));
+    EXPECT_TRUE(ended) << "the program hangs without its display";
+    EXPECT_NE(shellStatus(ended), 0) << describeStatus(ended);
+    EXPECT_NE(readFile(dir_.file("stderr")).find("connection to the X display was lost"),
+              std::string::npos)
+        << readFile(dir_.file("stderr"));
+}
+
+TEST_F(WindowRun, LosingTheXServerAtAPromptEndsTheProgramToo) {
+    const std::vector<RecordedScreen> screens = recordRun("");
+    ASSERT_GE(screens.size(), 2u);
+    expectShown(screens[1].picture, "main menu");
+    server_->process().signal(SIGTERM);
+    const std::optional<int> ended = program_->waitFor(seconds(10));
+    EXPECT_TRUE(ended) << "the program hangs without its display";
+    EXPECT_NE(shellStatus(ended), 0) << describeStatus(ended);
+}
+
+}  // namespace
+}  // namespace medref::testing

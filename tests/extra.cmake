@@ -1,0 +1,30 @@
+# The backend tests link the window and terminal libraries; those that run
+# the medref program get its path and the code that drives Xvfb and tmux.
+file(GLOB MEDREF_BACKEND_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/backends/*_test.cpp)
+file(GLOB MEDREF_BACKEND_TEST_SUPPORT CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/backends/support/*.cpp)
+
+if(TARGET medref_sdl AND TARGET medref_terminal AND TARGET medref AND TARGET PkgConfig::X11)
+  add_library(medref_backend_test_support STATIC ${MEDREF_BACKEND_TEST_SUPPORT})
+  target_include_directories(medref_backend_test_support PUBLIC
+    ${CMAKE_CURRENT_SOURCE_DIR}/backends/support)
+  target_link_libraries(medref_backend_test_support PUBLIC
+    medref_core medref_sdl medref_terminal PkgConfig::X11)
+endif()
+
+foreach(src ${MEDREF_BACKEND_TESTS})
+  get_filename_component(name ${src} NAME_WE)
+  set(target backends_${name})
+  if(TARGET medref_backend_test_support)
+    target_link_libraries(${target} PRIVATE medref_backend_test_support)
+    # The same leak check exceptions as the program: the system's display
+    # and terminal libraries keep blocks for the life of the process.
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/apps/medref/leak_suppressions.cpp)
+    target_compile_definitions(${target} PRIVATE MEDREF_PROGRAM="$<TARGET_FILE:medref>")
+    add_dependencies(${target} medref)
+  else()
+    # Built without the backends (MEDREF_BACKENDS=OFF), these programs hold
+    # no tests at all.
+    set_property(TARGET ${target} PROPERTY SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/support/empty.cpp)
+  endif()
+endforeach()
