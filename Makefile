@@ -1,7 +1,9 @@
 # A thin layer over the CMake presets.
 JOBS ?= $(shell nproc)
+# Seconds each fuzzer runs in `make fuzz` (all of them at once).
+FUZZ_SECONDS ?= 600
 
-.PHONY: deps run test build release bench fuzz clean
+.PHONY: deps run test build release bench fuzz screenshots clean
 
 deps:
 	@scripts/install-deps
@@ -12,20 +14,45 @@ build/dev/CMakeCache.txt: | deps
 build/release/CMakeCache.txt: | deps
 	cmake --preset release
 
+build/fuzz/CMakeCache.txt: | deps
+	cmake --preset fuzz
+
 build: deps build/dev/CMakeCache.txt
 	cmake --build --preset dev -j $(JOBS)
 
 release: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
-run: release
+run: deps build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target medref
 	./build/release/apps/medref
 
-test: build
-	ctest --preset dev
+# Every check: the whole suite under AddressSanitizer and UBSan (dev), a
+# valgrind memcheck of the full tour with the optimised medref-shots
+# (release), and a short run of every fuzzer (fuzz).
+test: deps build/dev/CMakeCache.txt build/release/CMakeCache.txt build/fuzz/CMakeCache.txt
+	cmake --build --preset dev -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target medref-shots
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
+	ctest --preset memcheck
+	ctest --preset fuzz -j $(JOBS)
 
-bench: release
+bench: deps build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target medref_bench
 	./build/release/bench/medref_bench
+
+# A longer fuzzing session: every fuzzer for FUZZ_SECONDS, side by side,
+# starting from its seed corpus. New inputs go to build/fuzz/session/NAME/,
+# crashes to build/fuzz/session/NAME/crash-*; the seed corpus is only read.
+fuzz: deps build/fuzz/CMakeCache.txt
+	cmake --build --preset fuzz -j $(JOBS)
+	fuzz/run-session build/fuzz $(FUZZ_SECONDS)
+
+# The README's screenshots, from the screen atlas.
+screenshots: deps build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target medref-shots
+	tools/update-screenshots build/release/apps/medref-shots/medref-shots
 
 clean:
 	rm -rf build

@@ -1,19 +1,23 @@
 // medref-shots: runs the program on the off-screen backend with a scripted
-// key sequence and the virtual clock, and records every screen it shows.
+// key sequence and the virtual clock, and records every screen it shows; or
+// writes the atlas of every distinct screen of the system.
 
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 
+#include "atlas_writer.h"
 #include "navigation/program.h"
 #include "screen/backends/offscreen_backend.h"
 #include "shot_recorder.h"
+#include "tour_keys.h"
 
 namespace {
 
 constexpr const char* Usage =
     R"(Usage: medref-shots --keys KEYS --out DIR
+       medref-shots --atlas DIR
 
 Runs medref off-screen with the keys given, on a virtual clock (holds take
 no time), and writes to DIR:
@@ -36,8 +40,14 @@ out while a prompt waits, the run ends.
 
 Example: medref-shots --keys '2\r3\r20\r7\r' --out shots/
 
+--atlas DIR runs the tour of tools/tour-keys.txt (built in) and writes one
+PNG of every distinct screen, named by what it shows (01-title.png,
+02-main-menu.png, ...), prompt screens at their prompt and held screens at
+their hold, and index.html showing them all in order.
+
 Exit status: the program's own (0 for every designed end, 1 after a fatal
-error), or 2 for bad arguments.
+error), or 2 for bad arguments. --atlas: 0 when every screen of the system
+appeared and was recognised, 1 otherwise.
 )";
 
 int usageError(const std::string& message) {
@@ -45,45 +55,94 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Arguments {
     std::string keys;
     std::string out;
+    std::string atlas;
     bool haveKeys = false;
+};
+
+int replay(const Arguments& args) {
+    medref::OffscreenBackend backend(medref::parseKeyScript(args.keys));
+    medref::ShotRecorder recorder(args.out);
+    const medref::ProgramResult result = medref::runProgram(backend, &recorder);
+    recorder.finish(result);
+    std::cout << "medref-shots: " << recorder.shotCount() << " screens, ended by "
+              << medref::endReasonName(result.reason) << ", status " << result.exitStatus << '\n';
+    return result.exitStatus;
+}
+
+int atlas(const Arguments& args) {
+    const medref::AtlasResult result = medref::writeAtlas(args.atlas, medref::TourKeys);
+    std::cout << "medref-shots: atlas of " << result.entries.size() << " screens in " << args.atlas
+              << '\n';
+    for (const std::string& name : result.missing) {
+        std::cerr << "medref-shots: the tour never shows " << name << '\n';
+    }
+    if (result.unknownScreens > 0) {
+        std::cerr << "medref-shots: " << result.unknownScreens
+                  << " screens matched no screen of the system (see NN-unknown.png)\n";
+    }
+    if (result.program.exitStatus != 0) {
+        std::cerr << "medref-shots: the tour ended by "
+                  << medref::endReasonName(result.program.reason) << '\n';
+    }
+    return result.complete() ? 0 : 1;
+}
+
+// Reads the arguments; returns false after reporting a usage error.
+bool parse(int argc, char** argv, Arguments& args, int& status) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << Usage;
-            return 0;
+            status = 0;
+            return false;
         }
-        if ((arg == "--keys" || arg == "--out") && i + 1 >= argc) {
-            return usageError(arg + " needs a value");
+        if ((arg == "--keys" || arg == "--out" || arg == "--atlas") && i + 1 >= argc) {
+            status = usageError(arg + " needs a value");
+            return false;
         }
         if (arg == "--keys") {
-            keys = argv[++i];
-            haveKeys = true;
+            args.keys = argv[++i];
+            args.haveKeys = true;
         } else if (arg == "--out") {
-            out = argv[++i];
+            args.out = argv[++i];
+        } else if (arg == "--atlas") {
+            args.atlas = argv[++i];
         } else {
-            return usageError("unknown argument '" + arg + "'");
+            status = usageError("unknown argument '" + arg + "'");
+            return false;
         }
     }
-    if (out.empty()) {
-        return usageError("--out DIR is required");
+    if (!args.atlas.empty()) {
+        if (args.haveKeys || !args.out.empty()) {
+            status = usageError("--atlas DIR takes no --keys or --out");
+            return false;
+        }
+        return true;
     }
-    if (!haveKeys) {
-        return usageError("--keys KEYS is required (use --keys '' for none)");
+    if (args.out.empty()) {
+        status = usageError("--out DIR is required");
+        return false;
+    }
+    if (!args.haveKeys) {
+        status = usageError("--keys KEYS is required (use --keys '' for none)");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    int status = 0;
+    if (!parse(argc, argv, args, status)) {
+        return status;
     }
     try {
-        medref::OffscreenBackend backend(medref::parseKeyScript(keys));
-        medref::ShotRecorder recorder(out);
-        const medref::ProgramResult result = medref::runProgram(backend, &recorder);
-        recorder.finish(result);
-        std::cout << "medref-shots: " << recorder.shotCount() << " screens, ended by "
-                  << medref::endReasonName(result.reason) << ", status " << result.exitStatus
-                  << '\n';
-        return result.exitStatus;
+        return args.atlas.empty() ? replay(args) : atlas(args);
     } catch (const std::invalid_argument& e) {
         return usageError(std::string("bad --keys: ") + e.what());
     } catch (const std::exception& e) {

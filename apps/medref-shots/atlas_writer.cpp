@@ -1,0 +1,87 @@
+#include "atlas_writer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "screen/backends/offscreen_backend.h"
+#include "screen/render.h"
+
+namespace medref {
+
+AtlasWriter::AtlasWriter(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::create_directories(folder_);
+}
+
+void AtlasWriter::record(const std::string& name, const DisplayView& view, bool atPrompt,
+                         int seconds) {
+    const bool known = name != "unknown";
+    if (known && std::any_of(entries_.begin(), entries_.end(),
+                             [&](const AtlasEntry& e) { return e.name == name; })) {
+        return;
+    }
+    unknown_ += known ? 0 : 1;
+    char file[80];
+    std::snprintf(file, sizeof file, "%02zu-%s.png", entries_.size() + 1, name.c_str());
+    writePng(renderStandardColours(view), (folder_ / file).string());
+    entries_.push_back({name, file, atPrompt, seconds});
+}
+
+void AtlasWriter::onHold(int seconds, std::int64_t /*ticks*/, const DisplayView& view) {
+    record(namer_.holdName(view), view, false, seconds);
+}
+
+void AtlasWriter::onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) {
+    record(namer_.promptName(kind, cell, view), view, true, 0);
+}
+
+std::vector<std::string> AtlasWriter::missing() const {
+    std::vector<std::string> out;
+    for (const std::string& name : allScreenNames()) {
+        if (std::none_of(entries_.begin(), entries_.end(),
+                         [&](const AtlasEntry& e) { return e.name == name; })) {
+            out.push_back(name);
+        }
+    }
+    return out;
+}
+
+void AtlasWriter::finish() const {
+    const std::filesystem::path path = folder_ / "index.html";
+    std::ofstream html(path, std::ios::trunc);
+    html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<title>medref screen atlas</title>\n<style>\n"
+            "body { background: #222; color: #ddd; font-family: sans-serif; }\n"
+            "figure { display: inline-block; margin: 12px; }\n"
+            "img { width: 640px; height: 350px; image-rendering: pixelated; }\n"
+            "</style>\n</head>\n<body>\n<h1>medref screen atlas</h1>\n";
+    for (const AtlasEntry& e : entries_) {
+        html << "<figure id=\"" << e.name << "\"><img src=\"" << e.file << "\" alt=\"" << e.name
+             << "\"><figcaption>" << e.file.substr(0, 2) << ' ' << e.name << " &mdash; ";
+        if (e.atPrompt) {
+            html << "at its prompt";
+        } else {
+            html << "held " << e.holdSeconds << " s";
+        }
+        html << "</figcaption></figure>\n";
+    }
+    html << "</body>\n</html>\n";
+    if (!html.flush()) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+AtlasResult writeAtlas(const std::filesystem::path& folder, std::string_view keys) {
+    OffscreenBackend backend(parseKeyScript(keys));
+    AtlasWriter writer(folder);
+    AtlasResult result;
+    result.program = runProgram(backend, &writer);
+    writer.finish();
+    result.entries = writer.entries();
+    result.missing = writer.missing();
+    result.unknownScreens = writer.unknownScreens();
+    return result;
+}
+
+}  // namespace medref

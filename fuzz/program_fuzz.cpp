@@ -1,0 +1,293 @@
+// The whole program under any keystroke stream: it never crashes, never works
+// without end, never draws the input mark or a prompt off the grid, gives the
+// display back exactly once, and ends with status 0 unless a typed number
+// overflowed, which is the only fatal error its own calls can meet.
+//
+// Input bytes are keys: a byte 1 to 255 types that character code (13 is
+// Enter, 8 Backspace, 27 Escape); a 0 byte takes the next byte as the choice
+// of a key without a character, Ctrl+Break, closing the window or code 0.
+// Plain text such as "2\r3\r20\r7\r" is therefore a valid input, so the seed
+// corpus reads like the key scripts of the tests.
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "navigation/menus.h"
+#include "navigation/program.h"
+#include "screen/backends/offscreen_backend.h"
+#include "screen/mode_facts.h"
+#include "screen/screen.h"
+
+namespace {
+
+using medref::DisplayView;
+using medref::InputEvent;
+using medref::Key;
+using medref::Keystroke;
+using medref::ScreenMode;
+using medref::ScriptItem;
+using medref::TextCell;
+
+// A run never sees more keys than this, so every run ends.
+constexpr std::size_t MaxScriptItems = 4096;
+constexpr std::size_t MaxLineLength = 255;
+constexpr TextCell ContinueCell{25, 2};
+
+void require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "program_fuzz: %s\n", what);
+        std::abort();
+    }
+}
+
+ScriptItem key(Key k, std::uint8_t code = 0) {
+    return ScriptItem{ScriptItem::Kind::Keystroke, Keystroke{k, code}};
+}
+
+const std::array<ScriptItem, 15> Specials{
+    key(Key::Character, 0),
+    key(Key::Left),
+    key(Key::Right),
+    key(Key::Up),
+    key(Key::Down),
+    key(Key::Home),
+    key(Key::End),
+    key(Key::Insert),
+    key(Key::Delete),
+    key(Key::PageUp),
+    key(Key::PageDown),
+    key(Key::Function),
+    key(Key::AltLetter),
+    ScriptItem{ScriptItem::Kind::Break, {}},
+    ScriptItem{ScriptItem::Kind::Quit, {}},
+};
+
+std::vector<ScriptItem> decodeScript(const std::uint8_t* data, std::size_t size) {
+    std::vector<ScriptItem> script;
+    std::size_t i = 0;
+    while (i < size && script.size() < MaxScriptItems) {
+        const std::uint8_t byte = data[i++];
+        if (byte != 0) {
+            script.push_back(key(Key::Character, byte));
+        } else if (i < size) {
+            script.push_back(Specials[data[i++] % Specials.size()]);
+        } else {
+            script.push_back(Specials[0]);
+        }
+    }
+    return script;
+}
+
+bool inGrid(TextCell cell, const DisplayView& view) {
+    return cell.row >= 1 && cell.row <= view.cells.rows() && cell.column >= 1 &&
+           cell.column <= view.cells.columns();
+}
+
+void checkView(const DisplayView& view) {
+    const medref::ModeFacts& facts = medref::factsOf(view.mode);
+    require(view.cells.rows() == facts.rows && view.cells.columns() == facts.columns,
+            "the text grid does not match the mode");
+    if (facts.graphics) {
+        require(
+            view.surface.widthPx() == facts.widthPx && view.surface.heightPx() == facts.heightPx,
+            "the surface does not match the mode");
+    }
+    require(!view.inputMark || inGrid(*view.inputMark, view), "the input mark left the grid");
+}
+
+// Hands the off-screen backend's keystrokes to the program one at a time, and
+// only when a prompt waits for a key, so that the display is presented, and
+// checked, after every key the line editor takes. Ctrl+Break and closing the
+// window pass straight through, in their place in the script.
+class KeyByKeyBackend final : public medref::Backend {
+  public:
+    explicit KeyByKeyBackend(medref::OffscreenBackend& inner) : inner_(inner) {}
+
+    void present(const DisplayView& view) override {
+        checkView(view);
+        inner_.present(view);
+    }
+
+    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override {
+        if (!deadlineNs && !keys_.empty()) {
+            return {takeKey()};
+        }
+        std::vector<InputEvent> now;
+        for (const InputEvent& event : inner_.waitInput(deadlineNs)) {
+            if (event.kind == InputEvent::Kind::Keystroke) {
+                keys_.push_back(event);
+            } else {
+                now.push_back(event);
+            }
+        }
+        if (!deadlineNs && now.empty() && !keys_.empty()) {
+            now.push_back(takeKey());
+        }
+        return now;
+    }
+
+    std::int64_t nowNs() override { return inner_.nowNs(); }
+    void restoreDisplay() override { inner_.restoreDisplay(); }
+
+  private:
+    InputEvent takeKey() {
+        const InputEvent event = keys_.front();
+        keys_.pop_front();
+        return event;
+    }
+
+    medref::OffscreenBackend& inner_;
+    std::deque<InputEvent> keys_;
+};
+
+bool isMenuPromptCell(TextCell cell) {
+    for (const medref::Menu* menu : {&medref::MainMenu, &medref::AbbrevMenu, &medref::SuffixMenu,
+                                     &medref::CprMenu, &medref::ClassMenu}) {
+        if (menu->promptCell == cell) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Counts what the run does and checks each step as it happens.
+class Watcher final : public medref::ScreenObserver {
+  public:
+    int holds = 0;
+    int prompts = 0;
+    int answers = 0;
+    int restores = 0;
+    bool lastNumberOverflowed = false;
+
+    void onModeChange(ScreenMode mode) override {
+        require(mode == ScreenMode::Text || mode == ScreenMode::Graphics4 ||
+                    mode == ScreenMode::Graphics16,
+                "an unknown mode was selected");
+    }
+    void onHold(int seconds, std::int64_t ticks, const DisplayView& view) override {
+        ++holds;
+        checkView(view);
+        require(seconds == 2 || seconds == 3 || seconds == 4 || seconds == 10 || seconds == 15,
+                "a hold of a length the system never uses");
+        require(ticks == medref::holdTicks(seconds), "a hold of the wrong number of ticks");
+    }
+    void onPrompt(medref::PromptKind kind, TextCell cell, const DisplayView& view) override {
+        ++prompts;
+        checkView(view);
+        require(view.mode == ScreenMode::Graphics16, "a prompt outside mode 9");
+        require(view.inputMark.has_value(), "a prompt without its input mark");
+        const bool menu = kind == medref::PromptKind::Number;
+        require(menu ? isMenuPromptCell(cell) : cell == ContinueCell,
+                "a prompt at a cell no prompt of the system uses");
+    }
+    void onNumberAnswer(const medref::Text& line, float value) override {
+        ++answers;
+        require(line.size() <= MaxLineLength, "a typed line longer than 255 codes");
+        lastNumberOverflowed = std::isinf(value);
+    }
+    void onTextAnswer(const medref::Text& line, const medref::Text& answer) override {
+        ++answers;
+        require(line.size() <= MaxLineLength, "a typed line longer than 255 codes");
+        require(answer.size() <= line.size(), "a text answer longer than its line");
+        lastNumberOverflowed = false;
+    }
+    void onRestoreDisplay(const DisplayView& view) override {
+        ++restores;
+        checkView(view);
+    }
+};
+
+int countEnters(const std::vector<ScriptItem>& script) {
+    int enters = 0;
+    for (const ScriptItem& item : script) {
+        enters += item == key(Key::Character, 13) ? 1 : 0;
+    }
+    return enters;
+}
+
+bool contains(const std::vector<ScriptItem>& script, ScriptItem::Kind kind) {
+    for (const ScriptItem& item : script) {
+        if (item.kind == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Catches what the program writes to standard error during one run.
+class ErrorCapture {
+  public:
+    ErrorCapture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~ErrorCapture() { std::cerr.rdbuf(saved_); }
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+    std::string text() const { return text_.str(); }
+
+  private:
+    std::ostringstream text_;
+    std::streambuf* saved_;
+};
+
+void checkEnd(const medref::ProgramResult& result, const Watcher& watcher,
+              const std::vector<ScriptItem>& script, const std::string& errors) {
+    using medref::EndReason;
+    require(result.reason != EndReason::DisplayLost, "the off-screen display was lost");
+    // The screen's report is wiped with the display, so it goes to standard
+    // error as well, and nothing else ever does.
+    require(errors == (result.report.empty() ? "" : result.report + "\n"),
+            "standard error does not hold exactly the report");
+    if (result.reason == EndReason::FatalError) {
+        require(result.exitStatus == 1, "a fatal error that ends with status 0");
+        require(std::string_view(result.report).starts_with("Error 6  at pgm-ctr: "),
+                "a fatal error other than an overflowing typed number");
+        require(watcher.lastNumberOverflowed, "a fatal error without an overflowing answer");
+    } else {
+        require(result.exitStatus == 0, "a designed end with a non-zero status");
+        require(result.report.empty(), "a report without a fatal error");
+        require(!watcher.lastNumberOverflowed, "an overflowing answer that was not fatal");
+    }
+    if (result.reason == EndReason::UserBreak) {
+        require(contains(script, ScriptItem::Kind::Break), "a user break nobody pressed");
+    }
+    if (result.reason == EndReason::DisplayClosed) {
+        require(contains(script, ScriptItem::Kind::Quit), "a window closed by nobody");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<ScriptItem> script = decodeScript(data, size);
+    medref::OffscreenBackend offscreen(script);
+    KeyByKeyBackend backend(offscreen);
+    Watcher watcher;
+    std::string errors;
+    medref::ProgramResult result{};
+    {
+        const ErrorCapture capture;
+        result = medref::runProgram(backend, &watcher);
+        errors = capture.text();
+    }
+
+    require(offscreen.restoreCount() == 1, "the display was not given back exactly once");
+    require(watcher.restores == 1, "the last screen was not seen exactly once");
+    checkEnd(result, watcher, script, errors);
+    // Every line is ended by an Enter, each answer leads to at most one hold
+    // before the next prompt, and the title notice holds once: the run's work
+    // is bounded by its keys, so it cannot go on for ever.
+    require(watcher.answers <= countEnters(script), "an answer without an Enter");
+    require(watcher.prompts <= watcher.answers + 1, "a prompt that no answer led to");
+    require(watcher.holds <= watcher.answers + 1, "a hold that no answer led to");
+    return 0;
+}
