@@ -127,14 +127,16 @@ TEST(Glyphs, EveryOtherCodeShowsTheFontsGlyphForItsCharacter) {
 
 TEST(Glyphs, EveryCodeButTheBlanksHasAGlyphOfItsOwn) {
     for (const CellSize& size : kSizes) {
-        std::map<Rows, int> seen;
+        // Keyed by the rows as a string: a map keyed by the byte vector itself
+        // trips a false -Wstringop-overread in GCC 12 at -O3.
+        std::map<std::string, int> seen;
         for (int code = 0; code < 256; ++code) {
             const Rows rows = glyphRows(static_cast<std::uint8_t>(code), size.heightPx);
             const bool blank = rows == Rows(rows.size(), 0);
             const bool meantBlank = code == 0 || code == 0x20 || code == 0xFF;
             EXPECT_EQ(blank, meantBlank) << "code " << hex(code) << " height " << size.heightPx;
             if (blank) continue;
-            const auto [at, fresh] = seen.emplace(rows, code);
+            const auto [at, fresh] = seen.emplace(std::string(rows.begin(), rows.end()), code);
             EXPECT_TRUE(fresh) << "codes " << hex(at->second) << " and " << hex(code)
                                << " share a glyph, height " << size.heightPx;
         }

@@ -39,6 +39,13 @@ void onIoErrorExit(Display* /*display*/, void* /*data*/) {
     connectionLost = true;
 }
 
+// Xlib's default handler for protocol errors ends the process. The only ones
+// a run meets come from requests still in flight for a window that is being
+// closed (an event sent to it as it goes away), which are harmless: ignore them.
+int onProtocolError(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+
 }  // namespace
 
 void X11Watch::attach(SDL_Window* window) {
@@ -54,6 +61,13 @@ void X11Watch::attach(SDL_Window* window) {
         xlib != nullptr
             ? reinterpret_cast<decltype(&XSetIOErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler"))
             : nullptr;
+    const auto setErrorHandler =
+        xlib != nullptr
+            ? reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(xlib, "XSetErrorHandler"))
+            : nullptr;
+    if (setErrorHandler != nullptr) {
+        setErrorHandler(onProtocolError);
+    }
     const auto setExitHandler = xlib != nullptr
                                     ? reinterpret_cast<decltype(&XSetIOErrorExitHandler)>(
                                           dlsym(xlib, "XSetIOErrorExitHandler"))
