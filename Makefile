@@ -29,10 +29,11 @@ run: deps build/release/CMakeCache.txt
 
 # Every check: the whole suite under AddressSanitizer and UBSan (dev), a
 # valgrind memcheck of the full tour with the optimised medref-shots
-# (release), and a short run of every fuzzer (fuzz).
+# (release, built whole so that its warnings are errors too), and a short run
+# of every fuzzer (fuzz).
 test: deps build/dev/CMakeCache.txt build/release/CMakeCache.txt build/fuzz/CMakeCache.txt
 	cmake --build --preset dev -j $(JOBS)
-	cmake --build --preset release -j $(JOBS) --target medref-shots
+	cmake --build --preset release -j $(JOBS)
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 	ctest --preset memcheck
