@@ -105,30 +105,62 @@ XClient::~XClient() {
     }
 }
 
+namespace {
+
+// The first viewable window with this title at or below `parent`: under a
+// window manager the program's window sits inside the manager's frame.
+std::optional<Window> findWindow(Display* d, Window parent, const std::string& title) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, parent, &root, &up, &children, &count) == 0) {
+        return std::nullopt;
+    }
+    std::optional<Window> found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(d, children[i], &attributes) != 0 &&
+            attributes.map_state == IsViewable && titleOf(d, children[i]) == title) {
+            found = children[i];
+        }
+    }
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        found = findWindow(d, children[i], title);
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+}  // namespace
+
 std::optional<unsigned long> XClient::waitForWindow(const std::string& title,
                                                     std::chrono::milliseconds timeout) {
     Display* d = connection_->display;
     std::optional<unsigned long> found;
     eventually(timeout, [&] {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) {
-            return false;
-        }
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(d, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable && titleOf(d, children[i]) == title) {
-                found = children[i];
-            }
-        }
-        if (children != nullptr) {
-            XFree(children);
-        }
+        found = findWindow(d, DefaultRootWindow(d), title);
         return found.has_value();
     });
     return found;
+}
+
+bool XClient::hasWindowManager() {
+    Display* d = connection_->display;
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool present =
+        XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type,
+                           &format, &items, &after, &data) == Success &&
+        items > 0;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return present;
 }
 
 std::optional<Screenshot> XClient::capture(unsigned long window) {

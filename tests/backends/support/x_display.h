@@ -51,6 +51,8 @@ class XClient {
     std::optional<unsigned long> waitForWindow(const std::string& title,
                                                std::chrono::milliseconds timeout);
     std::optional<Screenshot> capture(unsigned long window);
+    // Whether an EWMH window manager runs on the display.
+    bool hasWindowManager();
     // What a window manager sends when the user closes the window.
     void askToClose(unsigned long window);
     // What a window manager does when the user drags the window's corner.

@@ -1,0 +1,108 @@
+// F11 and Alt+Enter switch the window to and from full screen. Full screen
+// is the window manager's to grant, so these tests run one on the test's own
+// X server.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "x_display.h"
+
+namespace medref::testing {
+namespace {
+
+using std::chrono::seconds;
+
+constexpr const char* WindowManager = "/usr/bin/openbox";
+constexpr int ScreenWidthPx = 1024;  // the test server's screen
+constexpr int ScreenHeightPx = 768;
+
+class WindowFullscreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (access(WindowManager, X_OK) != 0) {
+            GTEST_SKIP() << "no window manager at " << WindowManager;
+        }
+        std::string why;
+        server_ = XServer::start(why);
+        if (!server_) {
+            GTEST_SKIP() << "no X server for the window tests: " << why;
+        }
+        client_ = std::make_unique<XClient>(server_->display());
+        manager_.emplace(options({WindowManager}, "wm"));
+        ASSERT_TRUE(eventually(seconds(10), [&] { return client_->hasWindowManager(); }))
+            << "the window manager did not start: " << readFile(dir_.file("wm-stderr"));
+        program_.emplace(options({MEDREF_PROGRAM}, "medref"));
+        const auto window = client_->waitForWindow("medref", seconds(10));
+        ASSERT_TRUE(window) << "no window; stderr: " << readFile(dir_.file("medref-stderr"));
+        window_ = *window;
+    }
+
+    void TearDown() override {
+        if (program_) {
+            program_->signal(SIGTERM);
+            program_->waitFor(seconds(5));
+        }
+    }
+
+    ChildProcess::Options options(std::vector<std::string> argv, const std::string& name) {
+        ChildProcess::Options o;
+        o.argv = std::move(argv);
+        o.setEnv = {"DISPLAY=" + server_->display()};
+        o.stdoutPath = dir_.file(name + "-stdout");
+        o.stderrPath = dir_.file(name + "-stderr");
+        return o;
+    }
+
+    void pressKey(const std::string& key) {
+        ChildProcess xdotool(options({"/usr/bin/xdotool", "key", key}, "xdotool"));
+        EXPECT_EQ(shellStatus(xdotool.waitFor(seconds(10))), 0) << "xdotool key " << key;
+    }
+
+    // Waits until the window has the size; returns the size it has.
+    std::pair<int, int> waitForSize(int widthPx, int heightPx) {
+        std::pair<int, int> size{-1, -1};
+        eventually(seconds(5), [&] {
+            if (const auto shot = client_->capture(window_)) {
+                size = {shot->widthPx, shot->heightPx};
+            }
+            return size == std::pair{widthPx, heightPx};
+        });
+        return size;
+    }
+
+    TempDir dir_;
+    std::optional<XServer> server_;
+    std::unique_ptr<XClient> client_;
+    std::optional<ChildProcess> manager_;
+    std::optional<ChildProcess> program_;
+    unsigned long window_ = 0;
+};
+
+TEST_F(WindowFullscreen, FElevenAndAltEnterSwitchToFullScreenAndBack) {
+    const auto windowed = client_->capture(window_);
+    ASSERT_TRUE(windowed);
+    ASSERT_LT(windowed->widthPx, ScreenWidthPx) << "the window starts smaller than the screen";
+    const std::pair<int, int> windowedSize{windowed->widthPx, windowed->heightPx};
+    const std::pair<int, int> fullSize{ScreenWidthPx, ScreenHeightPx};
+
+    pressKey("F11");
+    EXPECT_EQ(waitForSize(ScreenWidthPx, ScreenHeightPx), fullSize) << "F11";
+    pressKey("F11");
+    EXPECT_EQ(waitForSize(windowedSize.first, windowedSize.second), windowedSize) << "F11 again";
+    pressKey("alt+Return");
+    EXPECT_EQ(waitForSize(ScreenWidthPx, ScreenHeightPx), fullSize) << "Alt+Enter";
+    pressKey("alt+Return");
+    EXPECT_EQ(waitForSize(windowedSize.first, windowedSize.second), windowedSize)
+        << "Alt+Enter again";
+}
+
+}  // namespace
+}  // namespace medref::testing
