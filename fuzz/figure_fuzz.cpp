@@ -9,16 +9,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "screen/fatal_error.h"
 #include "screen/figure.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using medref::fuzz::require;
 
 struct Outcome {
     medref::Pen pen;

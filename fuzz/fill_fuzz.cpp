@@ -10,16 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "screen/figure.h"
 #include "screen/fill.h"
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using medref::fuzz::require;
 
 // Which pixels the fill may paint: the region reached through non-border
 // pixels by steps left, right, up and down.

@@ -8,19 +8,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "screen/input_rules.h"
 
 namespace {
 
-void require(bool holds) {
-    if (!holds) {
-        __builtin_trap();
-    }
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
+using medref::fuzz::isBlank;
+using medref::fuzz::require;
 
 bool isDecimalDigit(char c) {
     return c >= '0' && c <= '9';

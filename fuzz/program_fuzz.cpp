@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "navigation/menus.h"
 #include "navigation/program.h"
 #include "screen/backends/offscreen_backend.h"
@@ -30,6 +31,8 @@
 #include "screen/screen.h"
 
 namespace {
+
+using medref::fuzz::require;
 
 using medref::DisplayView;
 using medref::InputEvent;
@@ -43,13 +46,6 @@ using medref::TextCell;
 constexpr std::size_t MaxScriptItems = 4096;
 constexpr std::size_t MaxLineLength = 255;
 constexpr TextCell ContinueCell{25, 2};
-
-void require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "program_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 ScriptItem key(Key k, std::uint8_t code = 0) {
     return ScriptItem{ScriptItem::Kind::Keystroke, Keystroke{k, code}};

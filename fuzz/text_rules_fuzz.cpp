@@ -5,19 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "screen/input_rules.h"
 
 namespace {
 
-void require(bool holds) {
-    if (!holds) {
-        __builtin_trap();
-    }
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
+using medref::fuzz::isBlank;
+using medref::fuzz::require;
 
 void checkUpperCase(std::string_view text) {
     const std::string upper = medref::upperCase(text);

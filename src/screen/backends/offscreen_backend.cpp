@@ -10,9 +10,9 @@ void OffscreenBackend::type(std::string_view script) {
     }
 }
 
-void OffscreenBackend::present(const DisplayView& /*view*/) {
-    ++presentCount_;
-}
+// The Screen's own surface and cells are the display; there is nothing more
+// to show them on.
+void OffscreenBackend::present(const DisplayView& /*view*/) {}
 
 namespace {
 

@@ -48,8 +48,6 @@ class OffscreenBackend final : public Backend {
     void type(std::string_view script);
 
     int restoreCount() const { return restoreCount_; }
-    int presentCount() const { return presentCount_; }
-    bool scriptDone() const { return next_ == script_.size(); }
 
   private:
     std::vector<InputEvent> deliverUpToNextSignal();
@@ -58,7 +56,6 @@ class OffscreenBackend final : public Backend {
     std::size_t next_ = 0;
     std::int64_t nowNs_ = 0;
     int restoreCount_ = 0;
-    int presentCount_ = 0;
 };
 
 }  // namespace medref
