@@ -1,5 +1,7 @@
 # A thin layer over the CMake presets.
 JOBS ?= $(shell nproc)
+# Arguments for the program that `make run` starts.
+ARGS ?=
 # Seconds each fuzzer runs in `make fuzz` (all of them at once).
 FUZZ_SECONDS ?= 600
 
@@ -23,9 +25,10 @@ build: deps build/dev/CMakeCache.txt
 release: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
+# ARGS go to the program: make run ARGS=--terminal
 run: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS) --target medref
-	./build/release/apps/medref
+	./build/release/apps/medref/medref $(ARGS)
 
 # Every check: the whole suite under AddressSanitizer and UBSan (dev), a
 # valgrind memcheck of the full tour with the optimised medref-shots

@@ -20,7 +20,8 @@ foreach(src ${MEDREF_BACKEND_TESTS})
     # The same leak check exceptions as the program: the system's display
     # and terminal libraries keep blocks for the life of the process.
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/apps/medref/leak_suppressions.cpp)
-    target_compile_definitions(${target} PRIVATE MEDREF_PROGRAM="$<TARGET_FILE:medref>")
+    target_compile_definitions(${target} PRIVATE MEDREF_PROGRAM="$<TARGET_FILE:medref>"
+      MEDREF_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_dependencies(${target} medref)
   else()
     # Built without the backends (MEDREF_BACKENDS=OFF), these programs hold

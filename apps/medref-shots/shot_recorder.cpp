@@ -78,7 +78,10 @@ void ShotRecorder::onRestoreDisplay(const DisplayView& view) {
 void ShotRecorder::finish(const ProgramResult& result) {
     events_ << R"({"event":"end","reason":")" << endReasonName(result.reason)
             << R"(","exitStatus":)" << result.exitStatus << "}\n";
-    events_.flush();
+    // A failed write anywhere in the run leaves the stream failed.
+    if (!events_.flush()) {
+        throw std::runtime_error("cannot write " + (folder_ / "events.jsonl").string());
+    }
 }
 
 }  // namespace medref

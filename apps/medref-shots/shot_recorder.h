@@ -25,7 +25,8 @@ class ShotRecorder final : public ScreenObserver {
     void onRestoreDisplay(const DisplayView& view) override;
 
     // The end of the run: the final event. The end PNG was taken just before
-    // the display was restored.
+    // the display was restored. Throws std::runtime_error when the event log
+    // could not be written whole.
     void finish(const ProgramResult& result);
 
     int shotCount() const { return shots_; }

@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -19,19 +22,24 @@ namespace {
 enum class DisplayChoice { Automatic, Window, Terminal };
 
 constexpr std::string_view Usage = R"(Usage: medref [--window | --terminal]
+       medref --help | --version
 Medical quick reference: drug categories, abbreviations, word parts, CPR and
 laboratory notes, drug classifications and hot-line numbers, chosen from
 numbered menus.
 
   --window     show it in a desktop window (chosen when a display can be opened)
   --terminal   show it in this terminal (chosen otherwise)
-  --help       show this help and exit
+  -h, --help   show this help and exit
   --version    show the version and exit
 
 Type a menu's number and press Enter. In the window, F11 or Alt+Enter switches
-full screen on and off. Ctrl+Break (Ctrl+Pause or Ctrl+Scroll Lock; Ctrl+\ in
-a terminal) ends the program at the next screen; closing the window ends it at
-once.
+full screen on and off.
+
+Leaving: choice 7 at the main menu shows a closing notice and ends the
+program; a main-menu answer that matches no choice (an empty Enter, 0, 7.5,
+1001 ...) ends it at once. Ctrl+Break (Ctrl+Pause or Ctrl+Scroll Lock, and
+Ctrl+\ in a terminal) ends it at the next screen; closing the window ends it
+at once.
 )";
 
 struct Options {
@@ -94,6 +102,17 @@ std::unique_ptr<medref::Backend> openDisplay(DisplayChoice choice) {
     return std::make_unique<medref::TerminalDisplay>();
 }
 
+// Writes text to standard output and makes sure it got there: a full disk or
+// a closed descriptor is an error, not a silent success.
+bool writeOut(std::string_view text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) == 0 && written) {
+        return true;
+    }
+    std::cerr << "medref: cannot write to standard output: " << std::strerror(errno) << '\n';
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,12 +123,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << Usage;
-        return 0;
+        return writeOut(Usage) ? 0 : 1;
     }
     if (options->version) {
-        std::cout << "medref " << MEDREF_VERSION << '\n';
-        return 0;
+        return writeOut(std::string("medref ") + MEDREF_VERSION + "\n") ? 0 : 1;
     }
     try {
         const std::unique_ptr<medref::Backend> display = openDisplay(options->display);

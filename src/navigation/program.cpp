@@ -1,5 +1,6 @@
 #include "navigation/program.h"
 
+#include <exception>
 #include <iostream>
 
 #include "content/drawing.h"
@@ -70,6 +71,33 @@ EndReason reasonOf(EndKind kind) {
     return EndReason::ScriptExhausted;
 }
 
+// Runs the flow to its end; every way out becomes a result, so that the
+// caller restores the display whatever happened.
+ProgramResult runToEnd(Screen& screen) {
+    try {
+        return {runFlow(screen), 0, {}};
+    } catch (const ProgramEnd& end) {
+        return {reasonOf(end.kind), 0, {}};
+    } catch (const ScriptExhausted&) {
+        return {EndReason::ScriptExhausted, 0, {}};
+    } catch (const FatalError& error) {
+        ProgramResult result{EndReason::FatalError, 1, fatalErrorReport(error)};
+        try {
+            screen.reportFatalError(error);
+        } catch (const BackendFailure&) {
+            // The display went away while showing the report; standard
+            // error still gets it, and the status is already a failure.
+        }
+        return result;
+    } catch (const BackendFailure& failure) {
+        return {EndReason::DisplayLost, 1, failure.what()};
+    } catch (const std::exception& e) {
+        return {EndReason::InternalError, 1, e.what()};
+    } catch (...) {
+        return {EndReason::InternalError, 1, "unknown exception"};
+    }
+}
+
 }  // namespace
 
 const char* endReasonName(EndReason reason) {
@@ -90,37 +118,32 @@ const char* endReasonName(EndReason reason) {
             return "display-lost";
         case EndReason::ScriptExhausted:
             return "script-exhausted";
+        case EndReason::InternalError:
+            return "internal-error";
     }
     return "unknown";
 }
 
 ProgramResult runProgram(Backend& backend, ScreenObserver* observer) {
     Screen screen(backend, observer);
-    ProgramResult result{EndReason::ClosingNotice, 0, {}};
-    try {
-        result.reason = runFlow(screen);
-    } catch (const ProgramEnd& end) {
-        result.reason = reasonOf(end.kind);
-    } catch (const ScriptExhausted&) {
-        result.reason = EndReason::ScriptExhausted;
-    } catch (const FatalError& error) {
-        result = {EndReason::FatalError, 1, fatalErrorReport(error)};
-        screen.reportFatalError(error);
-    } catch (const BackendFailure& failure) {
-        result = {EndReason::DisplayLost, 1, failure.what()};
-    }
+    ProgramResult result = runToEnd(screen);
     try {
         screen.restoreDisplay();
     } catch (const BackendFailure& failure) {
         if (result.exitStatus == 0) {
             result = {EndReason::DisplayLost, 1, failure.what()};
         }
+    } catch (const std::exception& e) {
+        if (result.exitStatus == 0) {
+            result = {EndReason::InternalError, 1, e.what()};
+        }
     }
     // restoreDisplay wipes a graphics screen together with the report, so the
     // report also goes where the user can still read it.
     if (result.reason == EndReason::FatalError) {
         std::cerr << result.report << '\n';
-    } else if (result.reason == EndReason::DisplayLost) {
+    } else if (result.reason == EndReason::DisplayLost ||
+               result.reason == EndReason::InternalError) {
         std::cerr << "medref: " << result.report << '\n';
     }
     return result;

@@ -18,6 +18,7 @@ enum class EndReason : std::uint8_t {
     FatalError,       // error 5 or 6, reported on screen and on standard error
     DisplayLost,      // the backend failed (display or terminal went away)
     ScriptExhausted,  // a scripted run had no more keys for a prompt
+    InternalError,    // anything else that went wrong (out of memory, a failed write)
 };
 
 const char* endReasonName(EndReason reason);
@@ -29,8 +30,10 @@ struct ProgramResult {
 };
 
 // The whole program: the title notice, the main menu and its sections, to any
-// end. The display is restored exactly once before it returns; a fatal error's
-// report line is also written to standard error after that.
+// end, whatever its cause. The display is restored exactly once before it
+// returns. A fatal error's report is shown on the display before that and
+// written to standard error after it; an end that was not designed (the
+// display lost, an internal error) gets a message there and status 1.
 ProgramResult runProgram(Backend& backend, ScreenObserver* observer = nullptr);
 
 }  // namespace medref

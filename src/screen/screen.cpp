@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <exception>
 
 #include "screen/fatal_error.h"
 #include "screen/fill.h"
@@ -259,10 +260,20 @@ void Screen::restoreDisplay() {
         return;  // every path ends through here; only the first call acts
     }
     inputMark_.reset();
+    // A failing observer (a full disk under a recorder) must not keep the
+    // display from being given back; its failure is passed on afterwards.
+    std::exception_ptr observerFailure;
     if (observer_ != nullptr) {
-        observer_->onRestoreDisplay(view());
+        try {
+            observer_->onRestoreDisplay(view());
+        } catch (...) {
+            observerFailure = std::current_exception();
+        }
     }
     backend_.restoreDisplay();
+    if (observerFailure) {
+        std::rethrow_exception(observerFailure);
+    }
 }
 
 void Screen::drawFigure(std::string_view figure) {
@@ -290,6 +301,9 @@ void Screen::reportFatalError(const FatalError& error) {
         textBlink_ = false;
     }
     printUnchecked(fatalErrorReport(error));
+    // The report is the last thing the display shows before it is given
+    // back; without this it would never be seen there.
+    present();
 }
 
 }  // namespace medref

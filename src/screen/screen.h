@@ -64,7 +64,7 @@ class Screen {
 
     // Prints the fatal error report as the program's last words on screen:
     // the cursor moves as endLine does, then the line in the mode's highest
-    // colour. The break latch is not acted on here.
+    // colour, and presents it. The break latch is not acted on here.
     void reportFatalError(const FatalError& error);
 
     // State, for the drawing code's callers and for tests.

@@ -82,5 +82,41 @@ TEST(ProgramOptions, WithoutADisplayOrATerminalItSaysSoInOneLine) {
     }
 }
 
+TEST(ProgramOptions, HelpListsEveryOptionAndHowToLeave) {
+    const Outcome help = run({"-h"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* says : {"--window", "--terminal", "-h, --help", "--version", "choice 7",
+                             "matches no choice", "Ctrl+Break", "Ctrl+\\"}) {
+        EXPECT_NE(help.out.find(says), std::string::npos) << says;
+    }
+}
+
+// Output that does not reach its file is an error with a message, not a
+// silent success.
+TEST(ProgramOptions, AnswersThatCannotBeWrittenFail) {
+    struct Case {
+        const char* name;
+        const char* shellLine;  // run by sh -c with the program as $0
+    };
+    const Case cases[] = {
+        {"help to a full disk", "exec \"$0\" --help >/dev/full"},
+        {"version to a full disk", "exec \"$0\" --version >/dev/full"},
+        {"help to a closed output", "exec \"$0\" --help >&-"},
+        {"version to a closed output", "exec \"$0\" --version >&-"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ChildProcess::Options options;
+        options.argv = {"/bin/sh", "-c", c.shellLine, MEDREF_PROGRAM};
+        options.stderrPath = dir.file("err");
+        ChildProcess program(options);
+        EXPECT_EQ(shellStatus(program.waitFor(seconds(20))), 1) << c.name;
+        const std::string err = readFile(dir.file("err"));
+        EXPECT_EQ(err.rfind("medref: cannot write to standard output: ", 0), 0u)
+            << c.name << ": " << err;
+        EXPECT_EQ(lines(err), 1) << c.name << ": " << err;
+    }
+}
+
 }  // namespace
 }  // namespace medref::testing
