@@ -60,15 +60,7 @@ EndReason runFlow(Screen& screen) {
 }
 
 EndReason reasonOf(EndKind kind) {
-    switch (kind) {
-        case EndKind::UserBreak:
-            return EndReason::UserBreak;
-        case EndKind::DisplayClosed:
-            return EndReason::DisplayClosed;
-        case EndKind::ScriptExhausted:
-            break;
-    }
-    return EndReason::ScriptExhausted;
+    return kind == EndKind::UserBreak ? EndReason::UserBreak : EndReason::DisplayClosed;
 }
 
 // Runs the flow to its end; every way out becomes a result, so that the

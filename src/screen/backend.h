@@ -53,6 +53,12 @@ struct ScriptExhausted {};
 
 // The platform under the Screen: a display, a keyboard and a monotonic clock.
 // Every call comes from the one program thread.
+//
+// What may come out of a backend: BackendFailure from any call when the
+// display or terminal cannot go on (the constructor too, when it cannot be
+// taken over at all); ScriptExhausted from waitInput of a scripted backend;
+// std::bad_alloc. Nothing else: platform errors are turned into a
+// BackendFailure with a message a user can act on.
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -72,8 +78,9 @@ class Backend {
     // Nanoseconds on a monotonic clock; only differences matter.
     virtual std::int64_t nowNs() = 0;
 
-    // Give the display back as it was when the backend took it. Called exactly
-    // once, at the end of every run.
+    // Give the display back as it was when the backend took it. The program
+    // calls it once at the end of every run; a backend's destructor may call
+    // it again, so a second call must do nothing.
     virtual void restoreDisplay() = 0;
 };
 

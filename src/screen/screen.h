@@ -25,9 +25,8 @@ std::int64_t holdTicks(int seconds);
 
 // Why a run ended without a fatal error.
 enum class EndKind : std::uint8_t {
-    UserBreak,        // the break latch was acted on
-    DisplayClosed,    // the window was closed or the process told to stop
-    ScriptExhausted,  // a scripted run had no more keys for a prompt
+    UserBreak,      // the break latch was acted on
+    DisplayClosed,  // the window was closed or the process told to stop
 };
 
 // Thrown by the Screen to end the run at once; runProgram catches it.
