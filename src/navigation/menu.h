@@ -16,8 +16,8 @@ enum class ActionKind : unsigned char {
     MenuAgain,        // the menu again at once
     BackToMainMenu,   // the section is finished
     EndProgram,       // the program ends at once, without the closing notice
-    OpenSection,      // main menu only: run a section
-    CloseProgram,     // main menu only: the closing notice, then the end
+    OpenSection,      // run a section, then the menu again unless it ended the program
+    CloseProgram,     // the closing notice, then the end
 };
 
 struct ChoiceAction {
@@ -35,37 +35,47 @@ struct ChoiceRule {
     ChoiceAction action;
 };
 
-struct WrongNumberNotice {
-    bool clearFirst;
-    ScreenMode mode;
-    int row;
-    int column;
-    std::string_view text;
-    int holdSeconds;
-};
+// Whether a wrong-number notice clears the screen before it changes mode.
+enum class ClearFirst : bool { No, Yes };
 
-struct Menu {
-    std::string_view name;
-    const FrameStyle* frame;
-    std::span<const TextLine> lines;
-    TextCell promptCell;
-    std::string_view promptText;
-    std::span<const ChoiceRule> rules;  // tried in order; the first match wins
-    ChoiceAction fallThrough;
-    WrongNumberNotice notice;
-    std::span<const Page* const> pages;  // page n at index n - 1 (nullptr: none)
+struct WrongNumberNotice {
+    ClearFirst clear = ClearFirst::Yes;
+    ScreenMode mode = ScreenMode::Graphics4;
+    int row = 10;
+    int column = 8;
+    std::string_view text;
+    int holdSeconds = 2;
 };
 
 inline constexpr std::string_view RequestPrompt = " Your request is";
+
+struct Menu {
+    std::string_view name;
+    const FrameStyle* frame = nullptr;
+    std::span<const TextLine> lines;
+    TextCell promptCell{};
+    std::string_view promptText = RequestPrompt;
+    std::span<const ChoiceRule> rules;  // tried in order; the first match wins
+    ChoiceAction fallThrough{};
+    WrongNumberNotice notice{};
+    std::span<const Page* const> pages;  // page n at index n - 1 (nullptr: none)
+};
+
+// How a run of a menu ends.
+enum class MenuExit : unsigned char {
+    BackToMainMenu,  // a BackToMainMenu choice: a section menu is finished
+    EndProgram,      // an EndProgram choice, or the fall-through that is one
+    SectionEnded,    // a section the menu opened ended the program
+    Closed,          // a CloseProgram choice: the closing notice was shown
+};
 
 // The first rule whose bounds hold the answer, compared exactly as the 32-bit
 // real it is; the fall-through when none does. Pure: draws nothing.
 ChoiceAction matchRule(const Menu& menu, float answer);
 
-// Draws the notice and holds it.
-void showWrongNumberNotice(Screen& screen, const WrongNumberNotice& notice);
-
-// Runs a section menu until it yields BackToMainMenu or EndProgram.
-SectionOutcome runMenu(Screen& screen, const Menu& menu);
+// The menu engine, for the main menu and the section menus alike: draws the
+// menu from a cleared screen, reads an answer, carries out the first rule
+// that matches, and again, until a choice leaves the menu.
+MenuExit runMenu(Screen& screen, const Menu& menu);
 
 }  // namespace medref

@@ -1,5 +1,6 @@
 #include "content/drawing.h"
 #include "navigation/menu.h"
+#include "navigation/notices.h"
 #include "navigation/page_sequence.h"
 
 namespace medref {
@@ -13,16 +14,7 @@ ChoiceAction matchRule(const Menu& menu, float answer) {
     return menu.fallThrough;
 }
 
-void showWrongNumberNotice(Screen& screen, const WrongNumberNotice& notice) {
-    if (notice.clearFirst) {
-        screen.clear();
-    }
-    screen.setMode(notice.mode);
-    screen.printLine(notice.row, notice.column, notice.text);
-    screen.hold(notice.holdSeconds);
-}
-
-SectionOutcome runMenu(Screen& screen, const Menu& menu) {
+MenuExit runMenu(Screen& screen, const Menu& menu) {
     for (;;) {
         drawScreen(screen, *menu.frame, nullptr, menu.lines);
         screen.placeCursor(menu.promptCell);
@@ -40,13 +32,18 @@ SectionOutcome runMenu(Screen& screen, const Menu& menu) {
                 break;
             case ActionKind::MenuAgain:
                 break;
-            case ActionKind::BackToMainMenu:
-                return SectionOutcome::BackToMainMenu;
-            case ActionKind::EndProgram:
             case ActionKind::OpenSection:
+                if (action.section->run(screen) == SectionOutcome::EndProgram) {
+                    return MenuExit::SectionEnded;
+                }
+                break;
+            case ActionKind::BackToMainMenu:
+                return MenuExit::BackToMainMenu;
+            case ActionKind::EndProgram:
+                return MenuExit::EndProgram;
             case ActionKind::CloseProgram:
-                // A section menu has no sections to open; anything else ends.
-                return SectionOutcome::EndProgram;
+                showClosingNotice(screen);
+                return MenuExit::Closed;
         }
     }
 }

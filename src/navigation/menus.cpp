@@ -32,11 +32,6 @@ constexpr ChoiceRule page(int n) {
     return {n, n, showPage(n)};
 }
 
-// The section menus' notices in mode 1; only the suffixes menu's skips the clear.
-constexpr WrongNumberNotice modeOneNotice(bool clearFirst, std::string_view text) {
-    return {clearFirst, ScreenMode::Graphics4, 10, 8, text, 2};
-}
-
 const std::array<ChoiceRule, 8> MainMenuRules{{
     {8, 1000, wrongNumber},
     {1, 1, openSection(DrugCategories)},
@@ -118,51 +113,61 @@ const std::array<const Page*, 3> CprPagePointers{&CprDiabeticPage, nullptr, &Lab
 }  // namespace
 
 const Menu MainMenu{
-    "MainMenu",
-    &MainMenuFrame,
-    MainMenuLines,
-    {23, 32},
-    RequestPrompt,
-    MainMenuRules,
-    endProgram,
-    {true, ScreenMode::Text, 10, 6, "You entered an incorrect number!", 2},
-    {},
+    .name = "MainMenu",
+    .frame = &MainMenuFrame,
+    .lines = MainMenuLines,
+    .promptCell = {23, 32},
+    .rules = MainMenuRules,
+    .fallThrough = endProgram,
+    .notice = {.mode = ScreenMode::Text, .column = 6, .text = "You entered an incorrect number!"},
+    .pages = {},  // it opens sections, not pages
 };
 
+// The section menus' notices are in mode 1; only the suffixes menu's skips
+// the clear, so its menu disappears by the change of mode alone.
 const Menu AbbrevMenu{
-    "AbbrevMenu",       &AbbrevMenuFrame,
-    AbbrevMenuLines,    {20, 32},
-    RequestPrompt,      AbbrevRules,
-    endProgram,         modeOneNotice(true, "YOU ENTERED A WRONG NUMBER!"),
-    AbbrevPagePointers,
+    .name = "AbbrevMenu",
+    .frame = &AbbrevMenuFrame,
+    .lines = AbbrevMenuLines,
+    .promptCell = {20, 32},
+    .rules = AbbrevRules,
+    .fallThrough = endProgram,
+    .notice = {.text = "YOU ENTERED A WRONG NUMBER!"},
+    .pages = AbbrevPagePointers,
 };
 
 const Menu SuffixMenu{
-    "SuffixMenu",       &SuffixMenuFrame,
-    SuffixMenuLines,    {24, 30},
-    RequestPrompt,      SuffixRules,
-    menuAgain,          modeOneNotice(false, " YOU ENTERED A WRONG NUMBER!"),
-    SuffixPagePointers,
+    .name = "SuffixMenu",
+    .frame = &SuffixMenuFrame,
+    .lines = SuffixMenuLines,
+    .promptCell = {24, 30},
+    .rules = SuffixRules,
+    .fallThrough = menuAgain,
+    .notice = {.clear = ClearFirst::No, .text = " YOU ENTERED A WRONG NUMBER!"},
+    .pages = SuffixPagePointers,
 };
 
 const Menu CprMenu{
-    "CprMenu",       &CprMenuFrame,
-    CprMenuLines,    {21, 30},
-    RequestPrompt,   CprRules,
-    endProgram,      modeOneNotice(true, " YOU ENTERED A WRONG NUMBER!"),
-    CprPagePointers,
+    .name = "CprMenu",
+    .frame = &CprMenuFrame,
+    .lines = CprMenuLines,
+    .promptCell = {21, 30},
+    .rules = CprRules,
+    .fallThrough = endProgram,
+    .notice = {.text = " YOU ENTERED A WRONG NUMBER!"},
+    .pages = CprPagePointers,
 };
 
 const Menu ClassMenu{
-    "ClassMenu",
-    &ClassMenuFrame,
-    ClassMenuLines,
-    {21, 30},
-    RequestPrompt,
-    ClassRules,
-    endProgram,
-    modeOneNotice(true, " YOU ENTERED A WRONG NUMBER!"),
-    std::span<const Page* const>(ClassPagePointers).first(13),
+    .name = "ClassMenu",
+    .frame = &ClassMenuFrame,
+    .lines = ClassMenuLines,
+    .promptCell = {21, 30},
+    .rules = ClassRules,
+    .fallThrough = endProgram,
+    .notice = {.text = " YOU ENTERED A WRONG NUMBER!"},
+    // The fourteenth page is in the table, but no choice shows it.
+    .pages = std::span<const Page* const>(ClassPagePointers).first(13),
 };
 
 }  // namespace medref

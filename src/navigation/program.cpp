@@ -3,10 +3,8 @@
 #include <exception>
 #include <iostream>
 
-#include "content/drawing.h"
-#include "content/frame_styles.h"
-#include "content/program_screens.h"
 #include "navigation/menus.h"
+#include "navigation/notices.h"
 #include "screen/fatal_error.h"
 #include "screen/screen.h"
 
@@ -14,47 +12,18 @@ namespace medref {
 
 namespace {
 
-void showTitleNotice(Screen& screen) {
-    // The first screen of a run starts from the empty surface that entering
-    // mode 9 gives, without a clear.
-    drawFrameWithoutClear(screen, TitleFrame);
-    for (const TextLine& line : TitleNoticeLines) {
-        screen.printLine(line.row, line.column, line.text);
-    }
-    screen.hold(4);
-}
-
-void showClosingNotice(Screen& screen) {
-    screen.clear();
-    screen.setMode(ScreenMode::Text);
-    screen.setTextColour(11, 0);
-    for (const TextLine& line : ClosingNoticeLines) {
-        screen.printLine(line.row, line.column, line.text);
-    }
-    screen.hold(3);
-}
-
 EndReason runFlow(Screen& screen) {
     showTitleNotice(screen);
     for (;;) {
-        drawScreen(screen, *MainMenu.frame, nullptr, MainMenu.lines);
-        screen.placeCursor(MainMenu.promptCell);
-        const float answer = screen.promptNumber(MainMenu.promptText);
-        const ChoiceAction action = matchRule(MainMenu, answer);
-        switch (action.kind) {
-            case ActionKind::WrongNumber:
-                showWrongNumberNotice(screen, MainMenu.notice);
-                break;
-            case ActionKind::OpenSection:
-                if (action.section->run(screen) == SectionOutcome::EndProgram) {
-                    return EndReason::SectionEnd;
-                }
-                break;
-            case ActionKind::CloseProgram:
-                showClosingNotice(screen);
-                return EndReason::ClosingNotice;
-            default:
+        switch (runMenu(screen, MainMenu)) {
+            case MenuExit::BackToMainMenu:
+                break;  // the main menu has no such choice; a fresh pass
+            case MenuExit::EndProgram:
                 return EndReason::UnmatchedNumber;
+            case MenuExit::SectionEnded:
+                return EndReason::SectionEnd;
+            case MenuExit::Closed:
+                return EndReason::ClosingNotice;
         }
     }
 }

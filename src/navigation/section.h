@@ -2,18 +2,26 @@
 
 #include <string_view>
 
+#include "content/page.h"
 #include "screen/screen.h"
 
 namespace medref {
 
+struct Menu;
+
 // What a section hands back to the main menu.
 enum class SectionOutcome : unsigned char { BackToMainMenu, EndProgram };
 
-// One of the six parts the main menu opens. Each run starts the section from
-// its beginning; nothing is remembered from an earlier visit.
+// One of the six parts the main menu opens: a menu of its own, a page
+// sequence, or one held page (exactly one of the three). Each run starts the
+// section from its beginning; nothing is remembered from an earlier visit.
 struct Section {
     std::string_view name;
-    SectionOutcome (*run)(Screen& screen);
+    const Menu* menu = nullptr;
+    const PageSequence* sequence = nullptr;
+    const Page* page = nullptr;
+
+    SectionOutcome run(Screen& screen) const;
 };
 
 extern const Section DrugCategories;

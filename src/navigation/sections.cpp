@@ -9,38 +9,24 @@
 
 namespace medref {
 
-namespace {
-
-SectionOutcome runDrugCategories(Screen& screen) {
-    runPageSequence(screen, CategorySequence);
+SectionOutcome Section::run(Screen& screen) const {
+    if (menu != nullptr) {
+        return runMenu(screen, *menu) == MenuExit::BackToMainMenu ? SectionOutcome::BackToMainMenu
+                                                                  : SectionOutcome::EndProgram;
+    }
+    if (sequence != nullptr) {
+        runPageSequence(screen, *sequence);
+    } else {
+        showPage(screen, *page);
+    }
     return SectionOutcome::BackToMainMenu;
 }
 
-SectionOutcome runHotlines(Screen& screen) {
-    showPage(screen, HotlinePage);
-    return SectionOutcome::BackToMainMenu;
-}
-
-SectionOutcome runAbbreviations(Screen& screen) {
-    return runMenu(screen, AbbrevMenu);
-}
-SectionOutcome runSuffixesPrefixes(Screen& screen) {
-    return runMenu(screen, SuffixMenu);
-}
-SectionOutcome runCprLab(Screen& screen) {
-    return runMenu(screen, CprMenu);
-}
-SectionOutcome runDrugClassifications(Screen& screen) {
-    return runMenu(screen, ClassMenu);
-}
-
-}  // namespace
-
-const Section DrugCategories{"DrugCategories", runDrugCategories};
-const Section Abbreviations{"Abbreviations", runAbbreviations};
-const Section SuffixesPrefixes{"SuffixesPrefixes", runSuffixesPrefixes};
-const Section CprLab{"CprLab", runCprLab};
-const Section DrugClassifications{"DrugClassifications", runDrugClassifications};
-const Section Hotlines{"Hotlines", runHotlines};
+const Section DrugCategories{.name = "DrugCategories", .sequence = &CategorySequence};
+const Section Abbreviations{.name = "Abbreviations", .menu = &AbbrevMenu};
+const Section SuffixesPrefixes{.name = "SuffixesPrefixes", .menu = &SuffixMenu};
+const Section CprLab{.name = "CprLab", .menu = &CprMenu};
+const Section DrugClassifications{.name = "DrugClassifications", .menu = &ClassMenu};
+const Section Hotlines{.name = "Hotlines", .page = &HotlinePage};
 
 }  // namespace medref
