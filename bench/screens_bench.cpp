@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "bench_floor.h"
-#include "content/abbrev_section.h"
-#include "content/category_section.h"
-#include "content/class_section.h"
-#include "content/cpr_section.h"
 #include "content/drawing.h"
 #include "content/frame_styles.h"
-#include "content/hotline_page.h"
 #include "content/program_screens.h"
-#include "content/suffix_section.h"
-#include "navigation/menus.h"
 #include "navigation/program.h"
+#include "navigation/screen_registry.h"
 #include "screen/backends/offscreen_backend.h"
 
 namespace medref {
@@ -32,31 +26,19 @@ struct FramedScreen {
     std::span<const TextLine> lines;
 };
 
-template <std::size_t N>
-void addPages(std::vector<FramedScreen>& out, const std::string& prefix,
-              const std::array<Page, N>& pages) {
-    for (std::size_t i = 0; i < N; ++i) {
-        out.push_back({prefix + std::to_string(i + 1), pages[i].frame, pages[i].overlay,
-                       pages[i].lines});
-    }
-}
-
+// Every framed screen of the registry: the title, the menus and every page
+// in the tables (the fourteenth classification page too).
 std::vector<FramedScreen> everyFramedScreen() {
     std::vector<FramedScreen> all{
-        {"Title", &TitleFrame, nullptr, TitleNoticeLines},
+        {"title", &TitleFrame, nullptr, TitleNoticeLines},
     };
-    for (const Menu* menu : {&MainMenu, &AbbrevMenu, &SuffixMenu, &CprMenu, &ClassMenu}) {
-        all.push_back({std::string(menu->name), menu->frame, nullptr, menu->lines});
+    for (const RegisteredMenu& named : registeredMenus()) {
+        all.push_back({std::string(named.name), named.menu->frame, nullptr, named.menu->lines});
     }
-    addPages(all, "AbbrevPage", AbbrevPages);
-    addPages(all, "CategoryPage", CategoryPages);
-    addPages(all, "SuffixPage", SuffixPages);
-    addPages(all, "ClassPage", ClassPages);
-    addPages(all, "LabTestsPage", LabTestsPages);
-    for (const auto& [name, page] : {std::pair{"CprPage", &CprDiabeticPage},
-                                     std::pair{"LabValuesPage", &LabValuesPage},
-                                     std::pair{"HotlinePage", &HotlinePage}}) {
-        all.push_back({name, page->frame, page->overlay, page->lines});
+    for (const RegisteredPages& group : registeredPages()) {
+        for (const Page& page : group.pages) {
+            all.push_back({registeredPageName(page), page.frame, page.overlay, page.lines});
+        }
     }
     return all;
 }
@@ -113,8 +95,7 @@ const bool registered = [] {
     for (const FramedScreen& s : everyFramedScreen()) {
         benchmark::RegisterBenchmark(("drawScreen/" + s.name).c_str(), drawOneScreen, s);
     }
-    benchmark::RegisterBenchmark("tourEveryScreen", tourEveryScreen)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("tourEveryScreen", tourEveryScreen)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

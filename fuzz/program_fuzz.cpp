@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "navigation/menus.h"
 #include "navigation/program.h"
+#include "navigation/screen_registry.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/mode_facts.h"
 #include "screen/screen.h"
@@ -148,9 +148,8 @@ class KeyByKeyBackend final : public medref::Backend {
 };
 
 bool isMenuPromptCell(TextCell cell) {
-    for (const medref::Menu* menu : {&medref::MainMenu, &medref::AbbrevMenu, &medref::SuffixMenu,
-                                     &medref::CprMenu, &medref::ClassMenu}) {
-        if (menu->promptCell == cell) {
+    for (const medref::RegisteredMenu& named : medref::registeredMenus()) {
+        if (named.menu->promptCell == cell) {
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "navigation/screen_registry.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/render.h"
 

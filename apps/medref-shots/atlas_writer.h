@@ -7,7 +7,7 @@
 
 #include "navigation/program.h"
 #include "screen/screen_observer.h"
-#include "screen_namer.h"
+#include "navigation/screen_namer.h"
 
 namespace medref {
 

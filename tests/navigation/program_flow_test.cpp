@@ -32,29 +32,30 @@ void expectFlows(std::initializer_list<FlowCase> cases) {
 
 TEST(MainMenu, AnswersFollowTheRulesInOrder) {
     expectFlows({
-        {"7\r", "title main closing", EndReason::ClosingNotice},
-        {"8\r", "title main main-notice main", EndReason::ScriptExhausted},
-        {"9\r", "title main main-notice main", EndReason::ScriptExhausted},
-        {"1000\r", "title main main-notice main", EndReason::ScriptExhausted},
-        {"8.5\r", "title main main-notice main", EndReason::ScriptExhausted},
-        {"12abc\r", "title main main-notice main", EndReason::ScriptExhausted},
-        {"1001\r", "title main", EndReason::UnmatchedNumber},
-        {"7.5\r", "title main", EndReason::UnmatchedNumber},
-        {"0\r", "title main", EndReason::UnmatchedNumber},
-        {"-3\r", "title main", EndReason::UnmatchedNumber},
-        {"\r", "title main", EndReason::UnmatchedNumber},
-        {"abc\r", "title main", EndReason::UnmatchedNumber},
-        {"2.00000001\r", "title main abbrev-menu", EndReason::ScriptExhausted},
-        {"2.0\r", "title main abbrev-menu", EndReason::ScriptExhausted},
-        {"1,000\r", "title main category-1?", EndReason::ScriptExhausted},
-        {"6\r", "title main hotline main", EndReason::ScriptExhausted},
-        {"1E39\r", "title main", EndReason::FatalError},
+        {"7\r", "title main-menu closing-notice", EndReason::ClosingNotice},
+        {"8\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
+        {"9\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
+        {"1000\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
+        {"8.5\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
+        {"12abc\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
+        {"1001\r", "title main-menu", EndReason::UnmatchedNumber},
+        {"7.5\r", "title main-menu", EndReason::UnmatchedNumber},
+        {"0\r", "title main-menu", EndReason::UnmatchedNumber},
+        {"-3\r", "title main-menu", EndReason::UnmatchedNumber},
+        {"\r", "title main-menu", EndReason::UnmatchedNumber},
+        {"abc\r", "title main-menu", EndReason::UnmatchedNumber},
+        {"2.00000001\r", "title main-menu abbrev-menu", EndReason::ScriptExhausted},
+        {"2.0\r", "title main-menu abbrev-menu", EndReason::ScriptExhausted},
+        {"1,000\r", "title main-menu category-page-01?", EndReason::ScriptExhausted},
+        {"6\r", "title main-menu hotline main-menu", EndReason::ScriptExhausted},
+        {"1E39\r", "title main-menu", EndReason::FatalError},
     });
 }
 
 TEST(MainMenu, TheHoldsLastTheirTicks) {
     const testing::RunLog log = runWithKeys("8\r7\r");
-    ASSERT_EQ(joined(screenNames(log)), "title main main-notice main closing");
+    ASSERT_EQ(joined(screenNames(log)),
+              "title main-menu main-menu-notice main-menu closing-notice");
     EXPECT_EQ(log.steps[0].ticks, 73);
     EXPECT_EQ(log.steps[2].ticks, 36);
     EXPECT_EQ(log.steps[4].ticks, 55);
@@ -78,45 +79,52 @@ TEST(FatalError, TheOverflowReportIsPrintedThenTheDisplayRestored) {
 
 TEST(SectionMenus, AnswersFollowEachMenusRules) {
     expectFlows({
-        {"2\r3\r", "title main abbrev-menu abbrev-3 abbrev-menu", EndReason::ScriptExhausted},
-        {"2\r20\r", "title main abbrev-menu main", EndReason::ScriptExhausted},
-        {"2\r11\r15.5\r19\r21\r1000\r",
-         "title main abbrev-menu notice abbrev-menu notice abbrev-menu notice abbrev-menu "
-         "notice abbrev-menu notice abbrev-menu",
+        {"2\r3\r", "title main-menu abbrev-menu abbrev-page-03 abbrev-menu",
          EndReason::ScriptExhausted},
-        {"2\r0\r", "title main abbrev-menu", EndReason::SectionEnd},
-        {"2\r\r", "title main abbrev-menu", EndReason::SectionEnd},
-        {"2\r10.5\r", "title main abbrev-menu", EndReason::SectionEnd},
-        {"2\r19.5\r", "title main abbrev-menu", EndReason::SectionEnd},
-        {"2\r20.5\r", "title main abbrev-menu", EndReason::SectionEnd},
-        {"2\r1001\r", "title main abbrev-menu", EndReason::SectionEnd},
-        {"2\r-1\r", "title main abbrev-menu", EndReason::SectionEnd},
-        {"3\r6\r", "title main suffix-menu main", EndReason::ScriptExhausted},
+        {"2\r20\r", "title main-menu abbrev-menu main-menu", EndReason::ScriptExhausted},
+        {"2\r11\r15.5\r19\r21\r1000\r",
+         "title main-menu abbrev-menu abbrev-notice abbrev-menu abbrev-notice abbrev-menu "
+         "abbrev-notice abbrev-menu abbrev-notice abbrev-menu abbrev-notice abbrev-menu",
+         EndReason::ScriptExhausted},
+        {"2\r0\r", "title main-menu abbrev-menu", EndReason::SectionEnd},
+        {"2\r\r", "title main-menu abbrev-menu", EndReason::SectionEnd},
+        {"2\r10.5\r", "title main-menu abbrev-menu", EndReason::SectionEnd},
+        {"2\r19.5\r", "title main-menu abbrev-menu", EndReason::SectionEnd},
+        {"2\r20.5\r", "title main-menu abbrev-menu", EndReason::SectionEnd},
+        {"2\r1001\r", "title main-menu abbrev-menu", EndReason::SectionEnd},
+        {"2\r-1\r", "title main-menu abbrev-menu", EndReason::SectionEnd},
+        {"3\r6\r", "title main-menu suffix-menu main-menu", EndReason::ScriptExhausted},
         {"3\r7\r7.5\r1000\r",
-         "title main suffix-menu notice suffix-menu notice suffix-menu notice suffix-menu",
+         "title main-menu suffix-menu suffix-notice suffix-menu suffix-notice suffix-menu "
+         "suffix-notice suffix-menu",
          EndReason::ScriptExhausted},
         {"3\r0\r\r2.5\r6.5\r1001\r-2\r",
-         "title main suffix-menu suffix-menu suffix-menu suffix-menu suffix-menu suffix-menu "
+         "title main-menu suffix-menu suffix-menu suffix-menu suffix-menu suffix-menu suffix-menu "
          "suffix-menu",
          EndReason::ScriptExhausted},
-        {"3\r5\r", "title main suffix-menu suffix-5 suffix-menu", EndReason::ScriptExhausted},
-        {"4\r1\r", "title main cpr-menu cpr cpr-menu", EndReason::ScriptExhausted},
-        {"4\r2\rN\r", "title main cpr-menu labtests-1? cpr-menu", EndReason::ScriptExhausted},
-        {"4\r2\rY\r", "title main cpr-menu labtests-1? labtests-2 cpr-menu",
+        {"3\r5\r", "title main-menu suffix-menu suffix-page-05 suffix-menu",
          EndReason::ScriptExhausted},
-        {"4\r3\r", "title main cpr-menu labvalues cpr-menu", EndReason::ScriptExhausted},
-        {"4\r4\r", "title main cpr-menu main", EndReason::ScriptExhausted},
-        {"4\r5\r5.5\r1000\r", "title main cpr-menu notice cpr-menu notice cpr-menu notice cpr-menu",
+        {"4\r1\r", "title main-menu cpr-menu cpr-page cpr-menu", EndReason::ScriptExhausted},
+        {"4\r2\rN\r", "title main-menu cpr-menu lab-tests-page-01? cpr-menu",
          EndReason::ScriptExhausted},
-        {"4\r0\r", "title main cpr-menu", EndReason::SectionEnd},
-        {"4\r4.5\r", "title main cpr-menu", EndReason::SectionEnd},
-        {"5\r13\r", "title main class-menu class-13 class-menu", EndReason::ScriptExhausted},
-        {"5\r14\r", "title main class-menu main", EndReason::ScriptExhausted},
-        {"5\r15\r1000\r", "title main class-menu notice class-menu notice class-menu",
+        {"4\r2\rY\r", "title main-menu cpr-menu lab-tests-page-01? lab-tests-page-02 cpr-menu",
          EndReason::ScriptExhausted},
-        {"5\r13.5\r", "title main class-menu", EndReason::SectionEnd},
-        {"5\r14.5\r", "title main class-menu", EndReason::SectionEnd},
-        {"5\r\r", "title main class-menu", EndReason::SectionEnd},
+        {"4\r3\r", "title main-menu cpr-menu lab-values cpr-menu", EndReason::ScriptExhausted},
+        {"4\r4\r", "title main-menu cpr-menu main-menu", EndReason::ScriptExhausted},
+        {"4\r5\r5.5\r1000\r",
+         "title main-menu cpr-menu cpr-notice cpr-menu cpr-notice cpr-menu cpr-notice cpr-menu",
+         EndReason::ScriptExhausted},
+        {"4\r0\r", "title main-menu cpr-menu", EndReason::SectionEnd},
+        {"4\r4.5\r", "title main-menu cpr-menu", EndReason::SectionEnd},
+        {"5\r13\r", "title main-menu class-menu class-page-13 class-menu",
+         EndReason::ScriptExhausted},
+        {"5\r14\r", "title main-menu class-menu main-menu", EndReason::ScriptExhausted},
+        {"5\r15\r1000\r",
+         "title main-menu class-menu class-notice class-menu class-notice class-menu",
+         EndReason::ScriptExhausted},
+        {"5\r13.5\r", "title main-menu class-menu", EndReason::SectionEnd},
+        {"5\r14.5\r", "title main-menu class-menu", EndReason::SectionEnd},
+        {"5\r\r", "title main-menu class-menu", EndReason::SectionEnd},
     });
 }
 
@@ -128,14 +136,14 @@ TEST(SectionMenus, EveryPageIsReachedByItsNumberAndGivesWayToItsMenu) {
         int pages;
         int seconds;
     };
-    for (const Section s : {Section{"2", "abbrev-menu", "abbrev-", 10, 10},
-                            Section{"3", "suffix-menu", "suffix-", 5, 15},
-                            Section{"5", "class-menu", "class-", 13, 10}}) {
+    for (const Section s : {Section{"2", "abbrev-menu", "abbrev-page-", 10, 10},
+                            Section{"3", "suffix-menu", "suffix-page-", 5, 15},
+                            Section{"5", "class-menu", "class-page-", 13, 10}}) {
         for (int n = 1; n <= s.pages; ++n) {
             const std::string keys = std::string(s.open) + "\r" + std::to_string(n) + "\r";
             const testing::RunLog log = runWithKeys(keys);
-            const std::string expected = std::string("title main ") + s.menu + " " + s.page +
-                                         std::to_string(n) + " " + s.menu;
+            const std::string expected = std::string("title main-menu ") + s.menu + " " + s.page +
+                                         (n < 10 ? "0" : "") + std::to_string(n) + " " + s.menu;
             EXPECT_EQ(joined(screenNames(log)), expected) << keys;
             ASSERT_EQ(log.steps.size(), 5u) << keys;
             EXPECT_EQ(log.steps[3].seconds, s.seconds) << keys;
@@ -168,15 +176,17 @@ TEST(SectionMenus, WrongNumberNoticesShowTheirTextInModeOne) {
 
 TEST(PageSequences, OnlyTheOneLetterNLeaves) {
     const std::string allPages =
-        "title main category-1? category-2? category-3? category-4? category-5? category-6 main";
+        "title main-menu category-page-01? category-page-02? category-page-03? category-page-04? "
+        "category-page-05? category-page-06 main-menu";
     expectFlows({
-        {"1\rN\r", "title main category-1? main", EndReason::ScriptExhausted},
-        {"1\rn\r", "title main category-1? main", EndReason::ScriptExhausted},
-        {"1\r n\r", "title main category-1? main", EndReason::ScriptExhausted},
-        {"1\rN,Y\r", "title main category-1? main", EndReason::ScriptExhausted},
-        {"1\r\"N\"\r", "title main category-1? main", EndReason::ScriptExhausted},
+        {"1\rN\r", "title main-menu category-page-01? main-menu", EndReason::ScriptExhausted},
+        {"1\rn\r", "title main-menu category-page-01? main-menu", EndReason::ScriptExhausted},
+        {"1\r n\r", "title main-menu category-page-01? main-menu", EndReason::ScriptExhausted},
+        {"1\rN,Y\r", "title main-menu category-page-01? main-menu", EndReason::ScriptExhausted},
+        {"1\r\"N\"\r", "title main-menu category-page-01? main-menu", EndReason::ScriptExhausted},
         {"1\rY\rY\rY\rY\rN\r",
-         "title main category-1? category-2? category-3? category-4? category-5? main",
+         "title main-menu category-page-01? category-page-02? category-page-03? category-page-04? "
+         "category-page-05? main-menu",
          EndReason::ScriptExhausted},
         {"1\rY\ry\r\rNO\rN \r", allPages.c_str(), EndReason::ScriptExhausted},
     });
@@ -195,11 +205,12 @@ TEST(PageSequences, ThePromptStandsOnRowTwentyFiveAndTheLastPageHoldsTenSeconds)
 
 TEST(TypeAhead, KeysTypedDuringHoldsAnswerTheNextPrompt) {
     expectFlows({
-        {"7\r", "title main closing", EndReason::ClosingNotice},
-        {"4\r", "title main cpr-menu", EndReason::ScriptExhausted},
-        {"2\r3\r20\r7\r", "title main abbrev-menu abbrev-3 abbrev-menu main closing",
+        {"7\r", "title main-menu closing-notice", EndReason::ClosingNotice},
+        {"4\r", "title main-menu cpr-menu", EndReason::ScriptExhausted},
+        {"2\r3\r20\r7\r",
+         "title main-menu abbrev-menu abbrev-page-03 abbrev-menu main-menu closing-notice",
          EndReason::ClosingNotice},
-        {"6\r7\r", "title main hotline main closing", EndReason::ClosingNotice},
+        {"6\r7\r", "title main-menu hotline main-menu closing-notice", EndReason::ClosingNotice},
     });
 }
 
@@ -207,16 +218,19 @@ TEST(UserBreak, ABreakDuringAHoldEndsTheRunAtTheNextText) {
     expectFlows({
         {"{BREAK}", "title", EndReason::UserBreak},
         {"{BREAK}7\r", "title", EndReason::UserBreak},
-        {"2\r{BREAK}3\r", "title main abbrev-menu", EndReason::UserBreak},
+        {"2\r{BREAK}3\r", "title main-menu abbrev-menu", EndReason::UserBreak},
         {"{QUIT}", "title", EndReason::DisplayClosed},
     });
 }
 
 TEST(Sections, EveryVisitStartsAfreshAndTheTitleShowsOnce) {
     expectFlows({
-        {"1\rY\rN\r1\rN\r", "title main category-1? category-2? main category-1? main",
+        {"1\rY\rN\r1\rN\r",
+         "title main-menu category-page-01? category-page-02? main-menu category-page-01? "
+         "main-menu",
          EndReason::ScriptExhausted},
-        {"2\r5\r20\r2\r20\r", "title main abbrev-menu abbrev-5 abbrev-menu main abbrev-menu main",
+        {"2\r5\r20\r2\r20\r",
+         "title main-menu abbrev-menu abbrev-page-05 abbrev-menu main-menu abbrev-menu main-menu",
          EndReason::ScriptExhausted},
     });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "navigation/program.h"
+#include "navigation/screen_namer.h"
 #include "screen/backends/offscreen_backend.h"
 
 namespace medref::testing {
@@ -19,6 +20,7 @@ struct Step {
     std::int64_t ticks = 0;
     TextCell cell{};                   // prompts
     std::array<std::string, 25> rows;  // the text of every row, blanks included
+    std::string name;                  // the screen's name in the registry
 
     bool shows(std::string_view text) const {
         for (const std::string& row : rows) {
@@ -44,18 +46,21 @@ class StepRecorder final : public ScreenObserver {
         Step s = capture(Step::Kind::Hold, view);
         s.seconds = seconds;
         s.ticks = ticks;
+        s.name = namer_.holdName(view);
         log_.steps.push_back(std::move(s));
     }
-    void onPrompt(PromptKind, TextCell cell, const DisplayView& view) override {
+    void onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) override {
         Step s = capture(Step::Kind::Prompt, view);
         s.cell = cell;
+        // A page waiting at its continue prompt: "category-page-01?".
+        s.name = namer_.promptName(kind, cell, view) + (kind == PromptKind::Text ? "?" : "");
         log_.steps.push_back(std::move(s));
     }
     void onRestoreDisplay(const DisplayView&) override { ++log_.observedRestores; }
 
   private:
     static Step capture(Step::Kind kind, const DisplayView& view) {
-        Step s{kind, view.mode, 0, 0, {}, {}};
+        Step s{kind, view.mode, 0, 0, {}, {}, {}};
         for (int row = 1; row <= view.cells.rows(); ++row) {
             for (int column = 1; column <= view.cells.columns(); ++column) {
                 s.rows[static_cast<std::size_t>(row - 1)] +=
@@ -65,6 +70,7 @@ class StepRecorder final : public ScreenObserver {
         return s;
     }
     RunLog& log_;
+    ScreenNamer namer_;
 };
 
 inline RunLog runWithKeys(std::string_view keys) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "navigation/menu.h"
 #include "screen/backend.h"
@@ -9,10 +8,11 @@
 
 namespace medref {
 
-// Names the screen a run shows at each hold and each prompt, by the text
-// the screen carries: "title", "main-menu", "abbrev-page-03",
-// "suffix-notice", ... A wrong-number notice is named after the menu whose
-// prompt came before it, since several menus share one notice text.
+// Names the screen a run shows at each hold and each prompt, by the text the
+// screen carries, with the registry's names: "title", "main-menu",
+// "abbrev-page-03", "suffix-notice", ... A wrong-number notice is named after
+// the menu whose prompt came before it, since several menus share one
+// notice text. The atlas and the tests name screens with it.
 class ScreenNamer {
   public:
     // The name of the screen on hold, or "unknown" when no screen of the
@@ -24,8 +24,5 @@ class ScreenNamer {
   private:
     const Menu* lastMenu_ = nullptr;
 };
-
-// Every distinct screen a run can show, each name once, in no given order.
-std::vector<std::string> allScreenNames();
 
 }  // namespace medref

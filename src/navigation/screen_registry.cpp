@@ -1,0 +1,113 @@
+// The lists of every screen. A new section is a line in each list it has
+// screens in; the registry test says which one was forgotten.
+
+#include "navigation/screen_registry.h"
+
+#include <array>
+#include <cstdio>
+
+#include "content/abbrev_section.h"
+#include "content/category_section.h"
+#include "content/class_section.h"
+#include "content/cpr_section.h"
+#include "content/hotline_page.h"
+#include "content/program_screens.h"
+#include "content/suffix_section.h"
+#include "navigation/menus.h"
+
+namespace medref {
+
+namespace {
+
+const std::array<RegisteredSection, 6> Sections{{
+    {.choice = 1, .section = &DrugCategories},
+    {.choice = 2, .section = &Abbreviations},
+    {.choice = 3, .section = &SuffixesPrefixes},
+    {.choice = 4, .section = &CprLab},
+    {.choice = 5, .section = &DrugClassifications},
+    {.choice = 6, .section = &Hotlines},
+}};
+
+const std::array<RegisteredMenu, 5> Menus{{
+    {.name = "main-menu", .noticeName = "main-menu-notice", .menu = &MainMenu},
+    {.name = "abbrev-menu", .noticeName = "abbrev-notice", .menu = &AbbrevMenu},
+    {.name = "suffix-menu", .noticeName = "suffix-notice", .menu = &SuffixMenu},
+    {.name = "cpr-menu", .noticeName = "cpr-notice", .menu = &CprMenu},
+    {.name = "class-menu", .noticeName = "class-notice", .menu = &ClassMenu},
+}};
+
+const std::array<RegisteredPages, 8> Pages{{
+    {.name = "category-page", .section = "categories", .pages = CategoryPages},
+    {.name = "abbrev-page", .section = "abbreviations", .pages = AbbrevPages},
+    {.name = "suffix-page", .section = "suffixes", .pages = SuffixPages},
+    {.name = "cpr-page",
+     .section = "cpr",
+     .pages = std::span<const Page>(&CprDiabeticPage, 1),
+     .numbered = false},
+    {.name = "lab-tests-page", .section = "lab", .pages = LabTestsPages},
+    {.name = "lab-values",
+     .section = "lab",
+     .pages = std::span<const Page>(&LabValuesPage, 1),
+     .numbered = false},
+    {.name = "class-page", .section = "classifications", .pages = ClassPages, .shownPages = 13},
+    {.name = "hotline",
+     .section = "hotline",
+     .pages = std::span<const Page>(&HotlinePage, 1),
+     .numbered = false},
+}};
+
+const std::array<RegisteredNotice, 2> Notices{{
+    {.name = "title", .mode = ScreenMode::Graphics16, .lines = TitleNoticeLines},
+    {.name = "closing-notice", .mode = ScreenMode::Text, .lines = ClosingNoticeLines},
+}};
+
+std::string numbered(std::string_view name, std::size_t number) {
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "-%02zu", number);
+    return std::string(name) + digits;
+}
+
+}  // namespace
+
+std::span<const RegisteredSection> registeredSections() {
+    return Sections;
+}
+std::span<const RegisteredMenu> registeredMenus() {
+    return Menus;
+}
+std::span<const RegisteredPages> registeredPages() {
+    return Pages;
+}
+std::span<const RegisteredNotice> registeredNotices() {
+    return Notices;
+}
+
+std::string registeredPageName(const Page& page) {
+    for (const RegisteredPages& group : Pages) {
+        for (std::size_t i = 0; i < group.pages.size(); ++i) {
+            if (&group.pages[i] == &page) {
+                return group.numbered ? numbered(group.name, i + 1) : std::string(group.name);
+            }
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> allScreenNames() {
+    std::vector<std::string> names;
+    for (const RegisteredNotice& notice : Notices) {
+        names.emplace_back(notice.name);
+    }
+    for (const RegisteredMenu& menu : Menus) {
+        names.emplace_back(menu.name);
+        names.emplace_back(menu.noticeName);
+    }
+    for (const RegisteredPages& group : Pages) {
+        for (std::size_t i = 0; i < group.shownCount(); ++i) {
+            names.push_back(registeredPageName(group.pages[i]));
+        }
+    }
+    return names;
+}
+
+}  // namespace medref

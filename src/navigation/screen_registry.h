@@ -1,0 +1,71 @@
+#pragma once
+
+// Every screen of the system, listed once, with the short names that the
+// screen atlas, the tests, the benchmarks and the fuzzers use. Everything
+// that needs "every menu" or "every page" reads these lists; a test checks
+// them against what the main menu, the sections and the menus can reach, and
+// the atlas test checks that the tour shows every screen named here.
+
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/page.h"
+#include "navigation/menu.h"
+#include "navigation/section.h"
+
+namespace medref {
+
+// A section and its number at the main menu.
+struct RegisteredSection {
+    int choice = 0;
+    const Section* section = nullptr;
+};
+
+// A menu and its wrong-number notice.
+struct RegisteredMenu {
+    std::string_view name;        // "abbrev-menu"
+    std::string_view noticeName;  // "abbrev-notice"
+    const Menu* menu = nullptr;
+};
+
+inline constexpr std::size_t EveryPageShown = std::numeric_limits<std::size_t>::max();
+
+// Pages of one table: numbered from 1 under one name ("abbrev-page-03"), or
+// a single page with a name of its own ("hotline").
+struct RegisteredPages {
+    std::string_view name;
+    std::string_view section;  // as a user names it: "abbreviations", "lab"
+    std::span<const Page> pages;
+    bool numbered = true;
+    // How many pages, from the first on, some choice shows; the rest are
+    // held in the table only.
+    std::size_t shownPages = EveryPageShown;
+
+    std::size_t shownCount() const { return shownPages < pages.size() ? shownPages : pages.size(); }
+};
+
+// A screen of the program's own flow that is neither a menu nor a page.
+struct RegisteredNotice {
+    std::string_view name;
+    ScreenMode mode = ScreenMode::Graphics16;
+    std::span<const TextLine> lines;
+};
+
+std::span<const RegisteredSection> registeredSections();
+std::span<const RegisteredMenu> registeredMenus();
+std::span<const RegisteredPages> registeredPages();
+std::span<const RegisteredNotice> registeredNotices();
+
+// The page's name ("abbrev-page-03", "hotline"), or empty when the page is
+// not in the registry.
+std::string registeredPageName(const Page& page);
+
+// Every distinct screen a run can show, each name once: the notices, each
+// menu and its wrong-number notice, and every page that some choice shows.
+std::vector<std::string> allScreenNames();
+
+}  // namespace medref
