@@ -14,6 +14,21 @@ struct TextLine {
     std::string_view text;
 };
 
+// Every line starts and ends inside the frame's columns; the row given, if
+// any, is the one line that runs exactly one column over the inner edge.
+constexpr bool fitsFrame(std::span<const TextLine> lines, const FrameStyle& frame,
+                         int overhangingRow = 0) {
+    for (const TextLine& line : lines) {
+        const int end = line.column + static_cast<int>(line.text.size()) - 1;
+        const int allowed = frame.inside.last + (line.row == overhangingRow ? 1 : 0);
+        if (line.column < frame.inside.first || end > allowed ||
+            (line.row == overhangingRow && end != allowed)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Where a held page leads once its hold is over.
 enum class PageDestination : unsigned char { SectionMenu, MainMenu };
 

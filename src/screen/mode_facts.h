@@ -9,26 +9,62 @@ namespace medref {
 
 // Everything that differs between the display modes, in one place.
 struct ModeFacts {
-    ScreenMode mode;
-    bool graphics;            // pixel surface (true) or character cells (false)
-    int widthPx;              // surface width; for text mode the size it is rendered at
-    int heightPx;             // surface height
-    int columns;              // text grid columns
-    int rows;                 // text grid rows
-    int cellWidthPx;          // glyph cell width
-    int cellHeightPx;         // glyph cell height
-    int highestColour;        // colour that selecting the mode gives text and figures
-    std::uint8_t colourMask;  // colours passed to figures and fills are ANDed with it
-    int pixelAspectNum;       // pixel aspect on a 4:3 monitor, numerator
-    int pixelAspectDen;       // ... and denominator (width / height of one pixel)
+    ScreenMode mode = ScreenMode::Graphics16;
+    bool graphics = true;          // pixel surface (true) or character cells (false)
+    int widthPx = 640;             // surface width; for text mode the size it is rendered at
+    int heightPx = 350;            // surface height
+    int columns = 80;              // text grid columns
+    int rows = 25;                 // text grid rows
+    int cellWidthPx = 8;           // glyph cell width
+    int cellHeightPx = 14;         // glyph cell height
+    int highestColour = 15;        // colour that selecting the mode gives text and figures
+    std::uint8_t colourMask = 15;  // colours passed to figures and fills are ANDed with it
+    int pixelAspectNum = 35;       // pixel aspect on a 4:3 monitor, numerator
+    int pixelAspectDen = 48;       // ... and denominator (width / height of one pixel)
 };
 
 inline constexpr ModeFacts TextModeFacts{
-    ScreenMode::Text, false, 640, 350, 80, 25, 8, 14, 7, 0x0F, 35, 48};
+    .mode = ScreenMode::Text,
+    .graphics = false,
+    .widthPx = 640,
+    .heightPx = 350,
+    .columns = 80,
+    .rows = 25,
+    .cellWidthPx = 8,
+    .cellHeightPx = 14,
+    .highestColour = 7,
+    .colourMask = 0x0F,
+    .pixelAspectNum = 35,
+    .pixelAspectDen = 48,
+};
 inline constexpr ModeFacts Graphics4Facts{
-    ScreenMode::Graphics4, true, 320, 200, 40, 25, 8, 8, 3, 0x03, 5, 6};
+    .mode = ScreenMode::Graphics4,
+    .graphics = true,
+    .widthPx = 320,
+    .heightPx = 200,
+    .columns = 40,
+    .rows = 25,
+    .cellWidthPx = 8,
+    .cellHeightPx = 8,
+    .highestColour = 3,
+    .colourMask = 0x03,
+    .pixelAspectNum = 5,
+    .pixelAspectDen = 6,
+};
 inline constexpr ModeFacts Graphics16Facts{
-    ScreenMode::Graphics16, true, 640, 350, 80, 25, 8, 14, 15, 0x0F, 35, 48};
+    .mode = ScreenMode::Graphics16,
+    .graphics = true,
+    .widthPx = 640,
+    .heightPx = 350,
+    .columns = 80,
+    .rows = 25,
+    .cellWidthPx = 8,
+    .cellHeightPx = 14,
+    .highestColour = 15,
+    .colourMask = 0x0F,
+    .pixelAspectNum = 35,
+    .pixelAspectDen = 48,
+};
 
 constexpr const ModeFacts& factsOf(ScreenMode mode) {
     switch (mode) {

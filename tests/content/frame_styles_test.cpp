@@ -174,3 +174,58 @@ TEST(FrameStyles, TheLabValuesGridLiesOverTheFilledPageFrame) {
 
 }  // namespace
 }  // namespace medref
+
+namespace medref {
+namespace {
+
+// Whether any pixel of the cell holds the colour.
+bool cellHolds(const Surface& surface, int row, int column, int colour) {
+    for (int y = (row - 1) * 14; y < row * 14; ++y) {
+        for (int x = (column - 1) * 8; x < column * 8; ++x) {
+            if (surface.row(y)[x] == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The columns a style declares as inside are exactly those its outline
+// leaves clear across the middle of the frame: none of them is crossed, and
+// the columns on either side are (unless the side is the last column any
+// text may reach).
+TEST(FrameStyles, TheInsideColumnsAreThoseTheOutlineLeavesClear) {
+    for (const FrameStyle* style : AllFrameStyles) {
+        if (!style->fillColour) {
+            continue;  // an overlay, with no lines of its own
+        }
+        OffscreenBackend backend;
+        Screen screen(backend);
+        drawFrame(screen, *style);
+        const Surface& surface = screen.surface();
+        int top = surface.heightPx();
+        int bottom = -1;
+        for (int y = 0; y < surface.heightPx(); ++y) {
+            for (int x = 0; x < surface.widthPx(); ++x) {
+                if (surface.row(y)[x] == style->borderColour) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        const int middleRow = (top + bottom) / 2 / 14 + 1;
+        for (int column = style->inside.first; column <= style->inside.last; ++column) {
+            EXPECT_FALSE(cellHolds(surface, middleRow, column, style->borderColour))
+                << style->name << ": the outline crosses column " << column;
+        }
+        EXPECT_TRUE(cellHolds(surface, middleRow, style->inside.first - 1, style->borderColour))
+            << style->name << ": column " << style->inside.first - 1 << " is clear too";
+        if (style->inside.last < TextColumns{}.last) {
+            EXPECT_TRUE(cellHolds(surface, middleRow, style->inside.last + 1, style->borderColour))
+                << style->name << ": column " << style->inside.last + 1 << " is clear too";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace medref
