@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "screen/backends/offscreen_backend.h"
+#include "screen/png_writer.h"
 #include "screen/render.h"
 
 namespace medref {
