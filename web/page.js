@@ -32,8 +32,10 @@
     frames: 0,
     firstFrameMs: null,
     waiting: null,  // 'deadline' (a hold), 'key' (a prompt) or null
+    keys: 0,        // events handed to the program's queue, all runs
     runs: 0,
     end: null,      // { reason, exitStatus, report } once a run has ended
+    get queued() { return queue.length; },
   };
 
   function wake() {
@@ -53,6 +55,7 @@
       return;
     }
     queue.push(encoded);
+    state.keys += 1;
     wake();
   }
 
