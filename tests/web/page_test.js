@@ -154,9 +154,44 @@ test('the touch keypad, shown by default on a touch screen, reaches the hot-line
   await page.close();
 });
 
-test('the keypad is hidden by default without a touch screen', async () => {
-  const { page } = await openPage();
-  assert.strictEqual(await page.$eval('#keypad', (k) => k.hidden), true);
+// Where the canvas stands on the page, and how large.
+const canvasBox = (page) => page.$eval('#screen', (c) => {
+  const r = c.getBoundingClientRect();
+  return { x: r.x, y: r.y, width: r.width, height: r.height,
+           rendering: getComputedStyle(c).imageRendering };
+});
+
+function assertFourByThree(box, what) {
+  assert.ok(Math.abs(box.width * 3 - box.height * 4) <= 4, `${what}: 4:3, got ${JSON.stringify(box)}`);
+  assert.strictEqual(box.rendering, 'pixelated', `${what}: nearest-neighbour scaling`);
+}
+
+test('the screen at 4:3, crisp, scaled to the page and letterboxed in full screen', async () => {
+  const { page, problems } = await openPage();
+  assert.strictEqual(await page.$eval('#keypad', (k) => k.hidden), true, 'no keypad without touch');
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  for (const [width, height] of [[1024, 900], [1600, 700], [390, 844]]) {
+    await page.setViewport({ width, height });
+    const box = await canvasBox(page);
+    assertFourByThree(box, `${width}x${height}`);
+    assert.ok(box.width <= width && box.height <= height, `${width}x${height}: fits`);
+    assert.ok(box.width >= width * 0.5 || box.height >= height * 0.5, `${width}x${height}: fills`);
+  }
+  await page.setViewport({ width: 1024, height: 900 });
+  await page.click('#fullscreen');
+  await until(page, () => document.fullscreenElement?.id === 'display', null, 'full screen');
+  const full = await canvasBox(page);
+  assertFourByThree(full, 'full screen');
+  // 1024x900 leaves bars above and below a 1024x768 picture.
+  assert.deepStrictEqual([full.x, Math.round(full.y), full.width, full.height], [0, 66, 1024, 768]);
+  // The buttons are outside the full-screen picture; Alt+Enter leaves it,
+  // as in the window, and the program does not see it.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await until(page, () => document.fullscreenElement === null, null, 'leaving full screen');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.keys), 0);
+  assert.deepStrictEqual(problems, []);
   await page.close();
 });
 
