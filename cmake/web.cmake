@@ -6,6 +6,12 @@
 # cache; the preset sets EM_FROZEN_CACHE so that nothing is ever built into
 # it or downloaded (its SDL and zlib ports are never used).
 
+# A Node.js from elsewhere than Debian does not look in /usr/share/nodejs,
+# where emscripten's JavaScript optimiser finds the parser it needs at link
+# time; the presets set this for the whole build, and the links keep it when
+# the build is run without them.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1)
+
 set(MEDREF_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the web page is written")
 find_program(MEDREF_NODE node REQUIRED)
 

@@ -1,8 +1,8 @@
 // The page around the program: the canvas it paints, the keys it reads, the
 // touch keypad, the Break button, and the end of a run. medref.wasm runs on
-// the page's one thread; its waits (web/../src/screen/backends/
-// browser_display.cpp) come here and return when a key arrives or the
-// deadline has passed, so nothing runs while the program waits.
+// the page's one thread; its waits (src/screen/backends/browser_display.cpp)
+// come here and return when a key arrives or the deadline has passed, so
+// nothing runs while the program waits.
 'use strict';
 
 (function () {
@@ -133,7 +133,13 @@
     state.runs += 1;
     queue.length = 0;
     running = true;
-    Module.ccall('medref_run', 'number', [], [], { async: true });
+    // A run ends through page.ended; should the WebAssembly itself fail
+    // (a trap), the page still says that the program has stopped.
+    Promise.resolve(Module.ccall('medref_run', 'number', [], [], { async: true }))
+      .catch((error) => {
+        page.restore();
+        page.ended('display-lost', 1, String(error));
+      });
   }
 
   function toggleFullscreen() {

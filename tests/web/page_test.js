@@ -117,17 +117,74 @@ test('the title notice, then 2 Enter 3 Enter: abbreviation page 3, pixel for pix
 
   await waitingFor(page, 'deadline', 0, 'the title notice');
   assertSamePicture(await canvasPicture(page), expected[0].picture, 'title notice');
+  const frames = () => page.evaluate(() => medrefPage.state.frames);
+  assert.strictEqual(await frames(), 1);
+  // A key during a hold waits for the next prompt and changes nothing on
+  // the screen: no new frame. The Left arrow on an empty line takes nothing
+  // back.
+  await page.keyboard.press('ArrowLeft');
+  await waitingFor(page, 'deadline', 1, 'the title notice, after a key');
+  assert.strictEqual(await frames(), 1, 'frames after a key during the hold');
   assert.ok(await page.evaluate(() => medrefPage.advanceClock()));
-  await waitingFor(page, 'key', 0, 'the main menu');
+  await waitingFor(page, 'key', 1, 'the main menu');
   assertSamePicture(await canvasPicture(page), expected[1].picture, 'main menu');
+  assert.strictEqual(await frames(), 2);
+  await page.keyboard.press('ArrowLeft');
+  await waitingFor(page, 'key', 2, 'the main menu, after a key');
+  assert.strictEqual(await frames(), 2, 'frames after a key that changes nothing');
 
   await typeLine(page, '2\r');
-  await waitingFor(page, 'key', 2, 'the abbreviations menu');
+  await waitingFor(page, 'key', 4, 'the abbreviations menu');
   assertSamePicture(await canvasPicture(page), expected[2].picture, 'abbreviations menu');
 
   await typeLine(page, '3\r');
-  await waitingFor(page, 'deadline', 4, 'abbreviation page 3');
+  await waitingFor(page, 'deadline', 6, 'abbreviation page 3');
   assertSamePicture(await canvasPicture(page), expected[3].picture, 'abbreviation page 3');
+  assert.deepStrictEqual(problems, []);
+  await page.close();
+});
+
+test('the whole tour: every screen of the system, pixel for pixel', async () => {
+  // The tour holds characters and \\r (Enter) only.
+  const script = fs.readFileSync(path.join(__dirname, '../../tools/tour-keys.txt'), 'latin1').trim();
+  assert.match(script, /^([0-9A-Za-z]|\\r)+$/);
+  const keys = script.replace(/\\r/g, '\r');
+  const expected = offscreenRun(script).screens.filter((s) => !s.name.endsWith('-end.png'));
+  const { page, problems } = await openPage();
+  let typed = 0;
+  let shown = 0;
+  let lineStart = true;
+  for (;;) {
+    await until(page, (n) => {
+      const s = globalThis.medrefPage && globalThis.medrefPage.state;
+      return !!s && (s.end !== null || (s.waiting !== null && s.queued === 0 && s.keys === n));
+    }, typed, `screen ${shown + 1} of the tour`);
+    const state = await page.evaluate(() => medrefPage.state);
+    if (state.end !== null) {
+      break;
+    }
+    // A hold shows its screen once; a prompt when it waits for a line's first key.
+    if (state.waiting === 'deadline' || lineStart) {
+      const want = expected[shown];
+      assert.ok(want, `screen ${shown + 1}: the off-screen run has no more`);
+      assert.ok(want.name.endsWith(state.waiting === 'deadline' ? '-hold.png' : '-prompt.png'),
+                `screen ${shown + 1}: waiting for ${state.waiting}, expected ${want.name}`);
+      assertSamePicture(await canvasPicture(page), want.picture, `tour ${want.name}`);
+      shown += 1;
+    }
+    if (state.waiting === 'deadline') {
+      await page.evaluate(() => medrefPage.advanceClock());
+      continue;
+    }
+    assert.ok(typed < keys.length, 'the program waits for a key after the whole tour');
+    const key = keys[typed];
+    await page.keyboard.press(key === '\r' ? 'Enter' : key);
+    typed += 1;
+    lineStart = key === '\r';
+  }
+  assert.strictEqual(shown, expected.length, 'screens shown');
+  assert.strictEqual(typed, keys.length, 'keys typed');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.end.reason), 'closing-notice');
   assert.deepStrictEqual(problems, []);
   await page.close();
 });
@@ -266,18 +323,29 @@ test('a fatal error ends the program and the page shows its report', async () =>
   await page.close();
 });
 
-test('choice 7 ends the program after the closing notice', async () => {
-  const { page, problems } = await openPage();
-  await waitingFor(page, 'deadline', 0, 'the title notice');
-  await page.evaluate(() => medrefPage.advanceClock());
-  await waitingFor(page, 'key', 0, 'the main menu');
-  await typeLine(page, '7\r');
-  await waitingFor(page, 'deadline', 2, 'the closing notice');
-  await page.evaluate(() => medrefPage.advanceClock());
-  await until(page, () => medrefPage.state.end !== null, null, 'the end of the run');
-  assert.strictEqual(await page.evaluate(() => medrefPage.state.end.reason), 'closing-notice');
-  assert.deepStrictEqual(problems, []);
-  await page.close();
+test('the ends of a run: choice 7 after the closing notice, an unmatched number at once', async () => {
+  const cases = [
+    { line: '7\r', closingNotice: true, reason: 'closing-notice' },
+    { line: '0\r', closingNotice: false, reason: 'unmatched-number' },
+    { line: '1001\r', closingNotice: false, reason: 'unmatched-number' },
+  ];
+  for (const c of cases) {
+    const { page, problems } = await openPage();
+    await waitingFor(page, 'deadline', 0, 'the title notice');
+    await page.evaluate(() => medrefPage.advanceClock());
+    await waitingFor(page, 'key', 0, 'the main menu');
+    await typeLine(page, c.line);
+    if (c.closingNotice) {
+      await waitingFor(page, 'deadline', c.line.length, 'the closing notice');
+      await page.evaluate(() => medrefPage.advanceClock());
+    }
+    await until(page, () => medrefPage.state.end !== null, null, `the end after ${c.line}`);
+    assert.deepStrictEqual(await page.evaluate(() => medrefPage.state.end),
+                           { reason: c.reason, exitStatus: 0, report: '' }, JSON.stringify(c.line));
+    assert.strictEqual(await page.$eval('#ended', (e) => e.hidden), false, JSON.stringify(c.line));
+    assert.deepStrictEqual(problems, []);
+    await page.close();
+  }
 });
 
 test('in real time: only its own files, nothing pending at a prompt, one timer in a hold', async () => {
