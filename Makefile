@@ -5,7 +5,7 @@ ARGS ?=
 # Seconds each fuzzer runs in `make fuzz` (all of them at once).
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps run test build release bench fuzz screenshots clean
+.PHONY: deps run test build release web bench fuzz screenshots clean
 
 deps:
 	@scripts/install-deps
@@ -19,11 +19,18 @@ build/release/CMakeCache.txt: | deps
 build/fuzz/CMakeCache.txt: | deps
 	cmake --preset fuzz
 
+build/wasm/CMakeCache.txt: | deps
+	cmake --preset web
+
 build: deps build/dev/CMakeCache.txt
 	cmake --build --preset dev -j $(JOBS)
 
 release: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
+
+# The web page: build/web/ holds everything a static web server needs.
+web: deps build/wasm/CMakeCache.txt
+	cmake --build --preset web -j $(JOBS) --target medref-web
 
 # ARGS go to the program: make run ARGS=--terminal
 run: deps build/release/CMakeCache.txt
@@ -33,14 +40,19 @@ run: deps build/release/CMakeCache.txt
 # Every check: the whole suite under AddressSanitizer and UBSan (dev), a
 # valgrind memcheck of the full tour with the optimised medref-shots
 # (release, built whole so that its warnings are errors too), and a short run
-# of every fuzzer (fuzz).
-test: deps build/dev/CMakeCache.txt build/release/CMakeCache.txt build/fuzz/CMakeCache.txt
+# of every fuzzer (fuzz); then the web page and the portable tests in
+# WebAssembly (web), the tests under Node.js, and the page in headless
+# Chromium, compared with the release build's medref-shots.
+test: deps build/dev/CMakeCache.txt build/release/CMakeCache.txt build/fuzz/CMakeCache.txt \
+      build/wasm/CMakeCache.txt
 	cmake --build --preset dev -j $(JOBS)
 	cmake --build --preset release -j $(JOBS)
 	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset web -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 	ctest --preset memcheck
 	ctest --preset fuzz -j $(JOBS)
+	ctest --preset web
 
 bench: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS) --target medref_bench

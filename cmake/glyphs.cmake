@@ -19,24 +19,33 @@ foreach(font IN ITEMS "${MEDREF_FONT_8X14}" "${MEDREF_FONT_8X8}")
   endif()
 endforeach()
 
-find_package(ZLIB REQUIRED)
-
-# A host tool, built and run as part of the build.
-add_executable(medref_fontgen
-  ${PROJECT_SOURCE_DIR}/tools/fontgen/fontgen.cpp
-  ${PROJECT_SOURCE_DIR}/tools/fontgen/psf_font.cpp
-  ${PROJECT_SOURCE_DIR}/tools/fontgen/box_drawing.cpp
-  ${PROJECT_SOURCE_DIR}/tools/fontgen/pointers.cpp
-  ${PROJECT_SOURCE_DIR}/tools/fontgen/drawn_glyphs.cpp)
-target_include_directories(medref_fontgen PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(medref_fontgen PRIVATE ZLIB::ZLIB)
+# A host tool, built and run as part of the build. When the tree is
+# cross-compiled it is built apart, for the machine that runs the build.
+if(CMAKE_CROSSCOMPILING)
+  include(ExternalProject)
+  set(MEDREF_FONTGEN_DIR "${PROJECT_BINARY_DIR}/host-fontgen")
+  ExternalProject_Add(medref_host_fontgen
+    SOURCE_DIR "${PROJECT_SOURCE_DIR}/tools/fontgen"
+    BINARY_DIR "${MEDREF_FONTGEN_DIR}"
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=c++
+    INSTALL_COMMAND ""
+    BUILD_BYPRODUCTS "${MEDREF_FONTGEN_DIR}/medref_fontgen"
+    BUILD_ALWAYS ON)
+  set(MEDREF_FONTGEN "${MEDREF_FONTGEN_DIR}/medref_fontgen")
+  set(MEDREF_FONTGEN_DEPENDS medref_host_fontgen)
+else()
+  find_package(ZLIB REQUIRED)
+  add_subdirectory("${PROJECT_SOURCE_DIR}/tools/fontgen" "${PROJECT_BINARY_DIR}/tools/fontgen")
+  set(MEDREF_FONTGEN medref_fontgen)
+  set(MEDREF_FONTGEN_DEPENDS medref_fontgen)
+endif()
 
 set(MEDREF_GLYPH_TABLES "${PROJECT_BINARY_DIR}/generated/glyph_tables.cpp")
 add_custom_command(
   OUTPUT "${MEDREF_GLYPH_TABLES}"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/generated"
-  COMMAND medref_fontgen "${MEDREF_FONT_8X14}" "${MEDREF_FONT_8X8}" "${MEDREF_GLYPH_TABLES}"
-  DEPENDS medref_fontgen "${MEDREF_FONT_8X14}" "${MEDREF_FONT_8X8}"
+  COMMAND ${MEDREF_FONTGEN} "${MEDREF_FONT_8X14}" "${MEDREF_FONT_8X8}" "${MEDREF_GLYPH_TABLES}"
+  DEPENDS ${MEDREF_FONTGEN_DEPENDS} "${MEDREF_FONT_8X14}" "${MEDREF_FONT_8X8}"
   COMMENT "Generating code page 437 glyph tables from the console fonts"
   VERBATIM)
 

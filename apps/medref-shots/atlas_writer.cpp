@@ -7,6 +7,7 @@
 
 #include "navigation/screen_registry.h"
 #include "screen/backends/offscreen_backend.h"
+#include "screen/png_writer.h"
 #include "screen/render.h"
 
 namespace medref {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "screen/png_writer.h"
 #include "screen/render.h"
 
 namespace medref {

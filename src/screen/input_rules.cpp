@@ -2,11 +2,12 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace medref {
 namespace {
@@ -157,27 +158,25 @@ DecimalParts scanDecimal(std::string_view text) {
 
 // digits x 10^power to the nearest float, ties to even, in one correctly
 // rounded step: going through a double first could round twice and land on
-// the wrong neighbour.
+// the wrong neighbour. strtof is correctly rounded in both C libraries the
+// program is built with, and the text it reads here ("<digits>e<power>") has
+// no radix character, so the locale cannot change its reading.
 NumberReading nearestFloat(const std::string& digits, long power, bool negative) {
     std::array<char, 48> buffer{};
     std::size_t length = digits.copy(buffer.data(), kMaxDigits);
     buffer[length++] = 'e';
     const auto written =
-        std::to_chars(buffer.data() + length, buffer.data() + buffer.size(), power);
-    float value = 0.0f;
-    const auto parsed = std::from_chars(buffer.data(), written.ptr, value);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Out of range is either side of the float scale; the value is at
-        // least 1 exactly when its significant digits reach past the point.
-        const std::size_t firstNonZero = digits.find_first_not_of('0');
-        const long significant = static_cast<long>(digits.size() - firstNonZero);
-        if (significant + power > 0) {
-            return {0.0f, true};
-        }
-        return {};
-    }
-    if (parsed.ec != std::errc{} || parsed.ptr != written.ptr) {
+        std::to_chars(buffer.data() + length, buffer.data() + buffer.size() - 1, power);
+    *written.ptr = '\0';
+    char* end = nullptr;
+    const float value = std::strtof(buffer.data(), &end);
+    if (end != written.ptr) {
         throw std::logic_error("decimal digits not taken as a number: " + digits);
+    }
+    // Past the largest float the reading is infinite; below the smallest
+    // denormal it is 0, which is also the answer for an underflow.
+    if (std::isinf(value)) {
+        return {0.0f, true};
     }
     // The system's reals have a single zero, so -0 and -1E-50 read as 0.
     return {negative && value != 0.0f ? -value : value, false};

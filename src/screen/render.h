@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "screen/backend.h"
 #include "screen/surface.h"
 
@@ -12,9 +10,5 @@ namespace medref {
 // 0, 11, 13, 15), text mode rendered with the 8x14 glyphs at 640x350.
 // blinkVisible chooses the phase of blinking text-mode characters.
 Surface renderStandardColours(const DisplayView& view, bool blinkVisible = true);
-
-// Writes a surface of standard-palette pixels as an indexed PNG with the 16
-// standard colours. Throws std::runtime_error when the file cannot be written.
-void writePng(const Surface& standardColours, const std::string& path);
 
 }  // namespace medref

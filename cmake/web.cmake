@@ -1,0 +1,79 @@
+# The browser build (preset web, emscripten): the program as WebAssembly on a
+# web page, written to MEDREF_WEB_OUT as a folder any static server can
+# serve, and the portable part of the test suite run under Node.js.
+#
+# Emscripten comes from Debian with its system libraries prebuilt in a frozen
+# cache; the preset sets EM_FROZEN_CACHE so that nothing is ever built into
+# it or downloaded (its SDL and zlib ports are never used).
+
+# A Node.js from elsewhere than Debian does not look in /usr/share/nodejs,
+# where emscripten's JavaScript optimiser finds the parser it needs at link
+# time; the presets set this for the whole build, and the links keep it when
+# the build is run without them.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1)
+
+set(MEDREF_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the web page is written")
+find_program(MEDREF_NODE node REQUIRED)
+
+set(MEDREF_BACKENDS_DIR ${PROJECT_SOURCE_DIR}/src/screen/backends)
+add_library(medref_browser STATIC
+  ${MEDREF_BACKENDS_DIR}/browser_display.cpp)
+target_link_libraries(medref_browser PUBLIC medref_screen)
+
+# The program. A wait hands control back to the browser through Asyncify; the
+# page starts each run by calling medref_run, so there is no main.
+add_executable(medref-web ${PROJECT_SOURCE_DIR}/apps/medref-web/main.cpp)
+target_link_libraries(medref-web PRIVATE medref_core medref_browser)
+set_target_properties(medref-web PROPERTIES
+  OUTPUT_NAME medref SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${MEDREF_WEB_OUT}")
+target_link_options(medref-web PRIVATE
+  --no-entry
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sENVIRONMENT=web
+  -sFILESYSTEM=0
+  -sDYNAMIC_EXECUTION=0
+  -sEXPORTED_RUNTIME_METHODS=ccall)
+
+# The page's own files beside the program.
+set(MEDREF_WEB_FILES index.html page.js keyboard.js style.css)
+set(MEDREF_WEB_COPIES)
+foreach(file IN LISTS MEDREF_WEB_FILES)
+  add_custom_command(OUTPUT "${MEDREF_WEB_OUT}/${file}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/web/${file}" "${MEDREF_WEB_OUT}/${file}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/web/${file}" VERBATIM)
+  list(APPEND MEDREF_WEB_COPIES "${MEDREF_WEB_OUT}/${file}")
+endforeach()
+add_custom_command(OUTPUT "${MEDREF_WEB_OUT}/medref.svg"
+  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/apps/medref/medref.svg" "${MEDREF_WEB_OUT}/medref.svg"
+  DEPENDS "${PROJECT_SOURCE_DIR}/apps/medref/medref.svg" VERBATIM)
+list(APPEND MEDREF_WEB_COPIES "${MEDREF_WEB_OUT}/medref.svg")
+add_custom_target(medref_web_page ALL DEPENDS ${MEDREF_WEB_COPIES})
+add_dependencies(medref-web medref_web_page)
+
+enable_testing()
+
+# The system's own tests that need neither files nor a display, built as one
+# WebAssembly program and run under Node.js: the same number rules, tables
+# and pixels as in the native build. (The glyph test reads the console fonts
+# through zlib and stays native.)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+file(GLOB MEDREF_WASM_TEST_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/tests/screen/*_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/screen/backends/*_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/content/*_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/navigation/*_test.cpp)
+list(FILTER MEDREF_WASM_TEST_SOURCES EXCLUDE REGEX "/glyphs_test\\.cpp$")
+add_executable(medref_wasm_tests ${MEDREF_WASM_TEST_SOURCES})
+target_include_directories(medref_wasm_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_options(medref_wasm_tests PRIVATE
+  "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/web/bit_cast_compat.h")
+target_link_libraries(medref_wasm_tests PRIVATE medref_core gtest_main gmock)
+# One file, so that Node.js needs no fetch of a separate .wasm.
+target_link_options(medref_wasm_tests PRIVATE -sSINGLE_FILE -sENVIRONMENT=node -sEXIT_RUNTIME
+  -sALLOW_MEMORY_GROWTH)
+add_test(NAME wasm.unit COMMAND ${MEDREF_NODE} $<TARGET_FILE:medref_wasm_tests>)
+set_tests_properties(wasm.unit PROPERTIES LABELS web TIMEOUT 300)
+
+include(${PROJECT_SOURCE_DIR}/tests/web/web_tests.cmake OPTIONAL)

@@ -1,0 +1,74 @@
+// The page's keyboard: what each key press gives the program, as a table.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert');
+const keyboard = require('../../web/keyboard.js');
+
+const { Key } = keyboard;
+const ch = (c) => keyboard.character(typeof c === 'number' ? c : c.codePointAt(0));
+const special = (k) => keyboard.encode(keyboard.Kind.Special, k);
+const brk = keyboard.breakEvent();
+
+test('key presses as the program receives them', () => {
+  const cases = [
+    // printable characters, any layout; the program maps them to code page 437
+    [{ key: '7', code: 'Digit7' }, ch('7')],
+    [{ key: 'y', code: 'KeyY' }, ch('y')],
+    [{ key: 'Y', code: 'KeyY' }, ch('Y')],
+    [{ key: '.', code: 'Period' }, ch('.')],
+    [{ key: '-', code: 'NumpadSubtract' }, ch('-')],
+    [{ key: ' ', code: 'Space' }, ch(' ')],
+    [{ key: 'é', code: 'Digit2' }, ch('é')],
+    [{ key: '€', code: 'KeyE', ctrlKey: true, altKey: true }, ch('€')],  // AltGr on Windows
+    [{ key: '@', code: 'KeyQ', altGraph: true }, ch('@')],
+    [{ key: '😀', code: '' }, ch(0x1F600)],  // no code page 437 code: the program drops it
+    // control keys
+    [{ key: 'Enter', code: 'Enter' }, ch(13)],
+    [{ key: 'Enter', code: 'NumpadEnter' }, ch(13)],
+    [{ key: 'Backspace', code: 'Backspace' }, ch(8)],
+    [{ key: 'Escape', code: 'Escape' }, ch(27)],
+    [{ key: 'Tab', code: 'Tab' }, ch(9)],
+    [{ key: 'c', code: 'KeyC', ctrlKey: true }, ch(3)],  // Ctrl+C is character 3, no break
+    [{ key: 'a', code: 'KeyA', ctrlKey: true }, ch(1)],
+    [{ key: 'Z', code: 'KeyZ', ctrlKey: true, shiftKey: true }, ch(26)],
+    // keys without a character
+    [{ key: 'ArrowLeft', code: 'ArrowLeft' }, special(Key.Left)],
+    [{ key: 'ArrowLeft', code: 'Numpad4' }, special(Key.Left)],
+    [{ key: 'ArrowRight', code: 'ArrowRight' }, special(Key.Right)],
+    [{ key: 'Delete', code: 'Delete' }, special(Key.Delete)],
+    [{ key: 'PageDown', code: 'PageDown' }, special(Key.PageDown)],
+    [{ key: 'F1', code: 'F1' }, special(Key.Function)],
+    [{ key: 'F12', code: 'F12' }, special(Key.Function)],
+    [{ key: 'x', code: 'KeyX', altKey: true }, special(Key.AltLetter)],
+    // the break: Ctrl+Pause, however the browser names it, or Ctrl+Scroll Lock
+    [{ key: 'Pause', code: 'Pause', ctrlKey: true }, brk],
+    [{ key: 'Cancel', code: 'Pause', ctrlKey: true }, brk],
+    [{ key: 'ScrollLock', code: 'ScrollLock', ctrlKey: true }, brk],
+    // the browser's own, or nothing to type
+    [{ key: 'Pause', code: 'Pause' }, null],
+    [{ key: 'F11', code: 'F11' }, null],
+    [{ key: 'Enter', code: 'Enter', altKey: true }, null],  // full screen, as in the window
+    [{ key: 'c', code: 'KeyC', metaKey: true }, null],
+    [{ key: 'Shift', code: 'ShiftLeft' }, null],
+    [{ key: 'Control', code: 'ControlLeft', ctrlKey: true }, null],
+    [{ key: 'Dead', code: 'BracketLeft' }, null],
+    [{ key: '1', code: 'Digit1', ctrlKey: true }, null],
+    [{ key: 'Unidentified', code: '' }, null],
+  ];
+  for (const [event, expected] of cases) {
+    assert.strictEqual(keyboard.translate(event), expected, JSON.stringify(event));
+  }
+});
+
+// The numbers the program decodes (tests/screen/backends/browser_events_test.cpp
+// holds the same ones).
+test('queue numbers are those the program decodes', () => {
+  assert.strictEqual(ch('7'), 0x01000037);
+  assert.strictEqual(ch(0x1F600), 0x0101F600);
+  assert.strictEqual(special(Key.Left), 0x02000001);
+  assert.strictEqual(special(Key.PageDown), 0x0200000A);
+  assert.strictEqual(special(Key.Function), 0x0200000B);
+  assert.strictEqual(special(Key.AltLetter), 0x0200000C);
+  assert.strictEqual(brk, 0x03000000);
+});

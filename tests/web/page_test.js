@@ -1,0 +1,411 @@
+// The web page in headless Chromium: its screens read back from the canvas
+// and compared pixel for pixel with the off-screen backend's (medref-shots),
+// the keyboard, the touch keypad, the Break button, the end of a run and a
+// new start, the requests the page makes, and what it costs.
+//
+// Run by ctest (preset web) with the folder of `make web` and medref-shots:
+//   node --test page_test.js   (MEDREF_WEB_DIR, MEDREF_SHOTS)
+'use strict';
+
+const assert = require('node:assert');
+const { execFileSync, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const test = require('node:test');
+const zlib = require('node:zlib');
+
+const { launchChromium, trackTimers, until } = require('./support/browser.js');
+const { readIndexedPng } = require('./support/png.js');
+const { serveFolder } = require('./support/server.js');
+
+const webDir = process.env.MEDREF_WEB_DIR;
+const shotsProgram = process.env.MEDREF_SHOTS;
+const resultsFile = process.env.MEDREF_WEB_RESULTS;
+
+// The screens of an off-screen run, in order: NNNN-hold.png, NNNN-prompt.png.
+function offscreenRun(keys) {
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'medref-shots-'));
+  const run = spawnSync(shotsProgram, ['--keys', keys, '--out', out], { encoding: 'utf8' });
+  const files = fs.readdirSync(out).filter((f) => f.endsWith('.png')).sort();
+  const screens = files.map((f) => ({ name: f, picture: readIndexedPng(path.join(out, f)) }));
+  fs.rmSync(out, { recursive: true, force: true });
+  return { screens, stderr: run.stderr, status: run.status };
+}
+
+async function canvasPicture(page) {
+  const { width, height, base64 } = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
+  });
+  return { width, height, rgba: Buffer.from(base64, 'base64') };
+}
+
+function assertSamePicture(shown, expected, what) {
+  assert.deepStrictEqual([shown.width, shown.height], [expected.width, expected.height],
+                         `${what}: canvas size`);
+  let differing = 0;
+  let first = null;
+  for (let i = 0; i < expected.width * expected.height; ++i) {
+    for (let c = 0; c < 3; ++c) {
+      if (shown.rgba[i * 4 + c] !== expected.rgb[i * 3 + c]) {
+        differing += 1;
+        first = first ?? { x: i % expected.width, y: Math.floor(i / expected.width) };
+        break;
+      }
+    }
+  }
+  assert.strictEqual(differing, 0, `${what}: ${differing} pixels differ, the first at ` +
+                     JSON.stringify(first));
+}
+
+const waitingFor = (page, kind, keys, what) => until(
+  page, ([k, n]) => {
+    const s = globalThis.medrefPage && globalThis.medrefPage.state;
+    return !!s && s.waiting === k && s.queued === 0 && s.keys === n;
+  }, [kind, keys], what);
+
+async function typeLine(page, text) {
+  for (const c of text) {
+    await page.keyboard.press({ '\r': 'Enter', '\b': 'Backspace' }[c] || c);
+  }
+}
+
+let chromium;
+let server;
+const results = {};
+
+test.before(async () => {
+  assert.ok(webDir && fs.existsSync(path.join(webDir, 'index.html')), 'MEDREF_WEB_DIR: the web folder');
+  assert.ok(shotsProgram && fs.existsSync(shotsProgram), 'MEDREF_SHOTS: the medref-shots program');
+  server = await serveFolder(webDir);
+  chromium = await launchChromium();
+});
+
+test.after(async () => {
+  if (chromium) await chromium.close();
+  if (server) await server.close();
+  if (resultsFile) fs.writeFileSync(resultsFile, JSON.stringify(results, null, 2) + '\n');
+  if (Object.keys(results).length > 0) console.log('# web page measurements', JSON.stringify(results));
+});
+
+async function openPage({ clock = 'virtual', touch = false } = {}) {
+  const page = await chromium.browser.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning') problems.push(`console: ${m.text()}`);
+  });
+  const requested = [];
+  page.on('request', (r) => requested.push(r.url()));
+  await page.evaluateOnNewDocument(trackTimers);
+  await page.setViewport({ width: 1024, height: 900, hasTouch: touch, isMobile: touch });
+  await page.goto(`${server.origin}/${clock === 'virtual' ? '?clock=virtual' : ''}`);
+  return { page, problems, requested };
+}
+
+test('the title notice, then 2 Enter 3 Enter: abbreviation page 3, pixel for pixel', async () => {
+  const expected = offscreenRun('2\r3\r').screens;
+  assert.deepStrictEqual(expected.slice(0, 4).map((s) => s.name),
+                         ['0001-hold.png', '0002-prompt.png', '0003-prompt.png', '0004-hold.png']);
+  const { page, problems } = await openPage();
+
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  assertSamePicture(await canvasPicture(page), expected[0].picture, 'title notice');
+  const frames = () => page.evaluate(() => medrefPage.state.frames);
+  assert.strictEqual(await frames(), 1);
+  // A key during a hold waits for the next prompt and changes nothing on
+  // the screen: no new frame. The Left arrow on an empty line takes nothing
+  // back.
+  await page.keyboard.press('ArrowLeft');
+  await waitingFor(page, 'deadline', 1, 'the title notice, after a key');
+  assert.strictEqual(await frames(), 1, 'frames after a key during the hold');
+  assert.ok(await page.evaluate(() => medrefPage.advanceClock()));
+  await waitingFor(page, 'key', 1, 'the main menu');
+  assertSamePicture(await canvasPicture(page), expected[1].picture, 'main menu');
+  assert.strictEqual(await frames(), 2);
+  await page.keyboard.press('ArrowLeft');
+  await waitingFor(page, 'key', 2, 'the main menu, after a key');
+  assert.strictEqual(await frames(), 2, 'frames after a key that changes nothing');
+
+  await typeLine(page, '2\r');
+  await waitingFor(page, 'key', 4, 'the abbreviations menu');
+  assertSamePicture(await canvasPicture(page), expected[2].picture, 'abbreviations menu');
+
+  await typeLine(page, '3\r');
+  await waitingFor(page, 'deadline', 6, 'abbreviation page 3');
+  assertSamePicture(await canvasPicture(page), expected[3].picture, 'abbreviation page 3');
+  assert.deepStrictEqual(problems, []);
+  await page.close();
+});
+
+test('the whole tour: every screen of the system, pixel for pixel', async () => {
+  // The tour holds characters and \\r (Enter) only.
+  const script = fs.readFileSync(path.join(__dirname, '../../tools/tour-keys.txt'), 'latin1').trim();
+  assert.match(script, /^([0-9A-Za-z]|\\r)+$/);
+  const keys = script.replace(/\\r/g, '\r');
+  const expected = offscreenRun(script).screens.filter((s) => !s.name.endsWith('-end.png'));
+  const { page, problems } = await openPage();
+  let typed = 0;
+  let shown = 0;
+  let lineStart = true;
+  for (;;) {
+    await until(page, (n) => {
+      const s = globalThis.medrefPage && globalThis.medrefPage.state;
+      return !!s && (s.end !== null || (s.waiting !== null && s.queued === 0 && s.keys === n));
+    }, typed, `screen ${shown + 1} of the tour`);
+    const state = await page.evaluate(() => medrefPage.state);
+    if (state.end !== null) {
+      break;
+    }
+    // A hold shows its screen once; a prompt when it waits for a line's first key.
+    if (state.waiting === 'deadline' || lineStart) {
+      const want = expected[shown];
+      assert.ok(want, `screen ${shown + 1}: the off-screen run has no more`);
+      assert.ok(want.name.endsWith(state.waiting === 'deadline' ? '-hold.png' : '-prompt.png'),
+                `screen ${shown + 1}: waiting for ${state.waiting}, expected ${want.name}`);
+      assertSamePicture(await canvasPicture(page), want.picture, `tour ${want.name}`);
+      shown += 1;
+    }
+    if (state.waiting === 'deadline') {
+      await page.evaluate(() => medrefPage.advanceClock());
+      continue;
+    }
+    assert.ok(typed < keys.length, 'the program waits for a key after the whole tour');
+    const key = keys[typed];
+    await page.keyboard.press(key === '\r' ? 'Enter' : key);
+    typed += 1;
+    lineStart = key === '\r';
+  }
+  assert.strictEqual(shown, expected.length, 'screens shown');
+  assert.strictEqual(typed, keys.length, 'keys typed');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.end.reason), 'closing-notice');
+  assert.deepStrictEqual(problems, []);
+  await page.close();
+});
+
+test('the touch keypad, shown by default on a touch screen, reaches the hot-line page', async () => {
+  const expected = offscreenRun('6\r').screens;
+  assert.strictEqual(expected[2].name, '0003-hold.png');
+  const { page, problems } = await openPage({ touch: true });
+  assert.strictEqual(await page.$eval('#keypad', (k) => k.hidden), false, 'keypad shown');
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  await page.evaluate(() => medrefPage.advanceClock());
+  await waitingFor(page, 'key', 0, 'the main menu');
+  await (await page.$('#keypad button[data-key="6"]')).tap();
+  await (await page.$('#keypad button[data-key="Enter"]')).tap();
+  await waitingFor(page, 'deadline', 2, 'the hot-line page');
+  assertSamePicture(await canvasPicture(page), expected[2].picture, 'hot-line page');
+
+  // Hidden on request, shown again on request.
+  await page.click('#keypad-toggle');
+  assert.strictEqual(await page.$eval('#keypad', (k) => k.hidden), true, 'keypad hidden');
+  await page.click('#keypad-toggle');
+  assert.strictEqual(await page.$eval('#keypad', (k) => k.hidden), false, 'keypad shown again');
+  assert.deepStrictEqual(problems, []);
+  await page.close();
+});
+
+// Where the canvas stands on the page, and how large.
+const canvasBox = (page) => page.$eval('#screen', (c) => {
+  const r = c.getBoundingClientRect();
+  return { x: r.x, y: r.y, width: r.width, height: r.height,
+           rendering: getComputedStyle(c).imageRendering };
+});
+
+function assertFourByThree(box, what) {
+  assert.ok(Math.abs(box.width * 3 - box.height * 4) <= 4, `${what}: 4:3, got ${JSON.stringify(box)}`);
+  assert.strictEqual(box.rendering, 'pixelated', `${what}: nearest-neighbour scaling`);
+}
+
+test('the screen at 4:3, crisp, scaled to the page and letterboxed in full screen', async () => {
+  const { page, problems } = await openPage();
+  assert.strictEqual(await page.$eval('#keypad', (k) => k.hidden), true, 'no keypad without touch');
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  for (const [width, height] of [[1024, 900], [1600, 700], [390, 844]]) {
+    await page.setViewport({ width, height });
+    const box = await canvasBox(page);
+    assertFourByThree(box, `${width}x${height}`);
+    assert.ok(box.width <= width && box.height <= height, `${width}x${height}: fits`);
+    assert.ok(box.width >= width * 0.5 || box.height >= height * 0.5, `${width}x${height}: fills`);
+  }
+  await page.setViewport({ width: 1024, height: 900 });
+  await page.click('#fullscreen');
+  await until(page, () => document.fullscreenElement?.id === 'display', null, 'full screen');
+  const full = await canvasBox(page);
+  assertFourByThree(full, 'full screen');
+  // 1024x900 leaves bars above and below a 1024x768 picture.
+  assert.deepStrictEqual([full.x, Math.round(full.y), full.width, full.height], [0, 66, 1024, 768]);
+  // The buttons are outside the full-screen picture; Alt+Enter leaves it,
+  // as in the window, and the program does not see it.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await until(page, () => document.fullscreenElement === null, null, 'leaving full screen');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.keys), 0);
+  assert.deepStrictEqual(problems, []);
+  await page.close();
+});
+
+test('the Break button ends the program; Start again shows the title notice anew', async () => {
+  const expected = offscreenRun('').screens;
+  const { page, problems } = await openPage();
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  await page.evaluate(() => medrefPage.advanceClock());
+  await waitingFor(page, 'key', 0, 'the main menu');
+  await page.click('#break');
+  // The break takes effect when the next screen prints its text.
+  await typeLine(page, '1\r');
+  await until(page, () => medrefPage.state.end !== null, null, 'the end of the run');
+  assert.deepStrictEqual(await page.evaluate(() => medrefPage.state.end),
+                         { reason: 'user-break', exitStatus: 0, report: '' });
+  assert.strictEqual(await page.$eval('#ended', (e) => e.hidden), false, 'the end is shown');
+  assert.match(await page.$eval('#end-text', (e) => e.textContent), /ended/);
+  // Keys after the end go nowhere.
+  await typeLine(page, '7');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.keys), 3);
+
+  // Start again has the focus, so Enter would do as well as the click.
+  assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'start-again');
+  await page.click('#start-again');
+  await waitingFor(page, 'deadline', 3, 'the title notice of the new start');
+  assert.strictEqual(await page.$eval('#ended', (e) => e.hidden), true);
+  assertSamePicture(await canvasPicture(page), expected[0].picture, 'title notice again');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.runs), 2);
+  assert.deepStrictEqual(problems, []);
+  await page.close();
+});
+
+test('Ctrl+C is only character 3; Ctrl+Pause is the break', async () => {
+  const { page } = await openPage();
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  await page.evaluate(() => medrefPage.advanceClock());
+  await waitingFor(page, 'key', 0, 'the main menu');
+  // Ctrl+C goes into the line and Backspace takes it back: 2 is choice 2.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  await typeLine(page, '\b2\r');
+  await waitingFor(page, 'key', 4, 'the abbreviations menu');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.end), null);
+  // The break, then the next screen's text ends the program.
+  await page.keyboard.down('Control');
+  await page.keyboard.press('Pause');
+  await page.keyboard.up('Control');
+  await typeLine(page, '3\r');
+  await until(page, () => medrefPage.state.end !== null, null, 'the end of the run');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.end.reason), 'user-break');
+  await page.close();
+});
+
+test('a fatal error ends the program and the page shows its report', async () => {
+  const native = offscreenRun('1E39\r');
+  assert.strictEqual(native.status, 1);
+  const report = native.stderr.replace(/\n$/, '');
+  assert.match(report, /^Error 6 +at pgm-ctr: \d+ ?$/);
+  const { page, problems } = await openPage();
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  await page.evaluate(() => medrefPage.advanceClock());
+  await waitingFor(page, 'key', 0, 'the main menu');
+  await typeLine(page, '1E39\r');
+  await until(page, () => medrefPage.state.end !== null, null, 'the end of the run');
+  assert.deepStrictEqual(await page.evaluate(() => medrefPage.state.end),
+                         { reason: 'fatal-error', exitStatus: 1, report });
+  assert.strictEqual(await page.$eval('#end-report', (e) => e.textContent), report);
+  assert.strictEqual(await page.$eval('#end-report', (e) => e.hidden), false);
+  // The program also writes the report to standard error, the console here.
+  assert.deepStrictEqual(problems, [`console: ${report}`]);
+  await page.close();
+});
+
+test('the ends of a run: choice 7 after the closing notice, an unmatched number at once', async () => {
+  const cases = [
+    { line: '7\r', closingNotice: true, reason: 'closing-notice' },
+    { line: '0\r', closingNotice: false, reason: 'unmatched-number' },
+    { line: '1001\r', closingNotice: false, reason: 'unmatched-number' },
+  ];
+  for (const c of cases) {
+    const { page, problems } = await openPage();
+    await waitingFor(page, 'deadline', 0, 'the title notice');
+    await page.evaluate(() => medrefPage.advanceClock());
+    await waitingFor(page, 'key', 0, 'the main menu');
+    await typeLine(page, c.line);
+    if (c.closingNotice) {
+      await waitingFor(page, 'deadline', c.line.length, 'the closing notice');
+      await page.evaluate(() => medrefPage.advanceClock());
+    }
+    await until(page, () => medrefPage.state.end !== null, null, `the end after ${c.line}`);
+    assert.deepStrictEqual(await page.evaluate(() => medrefPage.state.end),
+                           { reason: c.reason, exitStatus: 0, report: '' }, JSON.stringify(c.line));
+    assert.strictEqual(await page.$eval('#ended', (e) => e.hidden), false, JSON.stringify(c.line));
+    assert.deepStrictEqual(problems, []);
+    await page.close();
+  }
+});
+
+test('in real time: only its own files, nothing pending at a prompt, one timer in a hold', async () => {
+  const { page, problems, requested } = await openPage({ clock: 'real' });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  // A measuring window: how much of one core the page's main thread used.
+  const cpuShare = async (ms) => {
+    const before = await taskSeconds();
+    const started = process.hrtime.bigint();
+    await new Promise((resolve) => setTimeout(resolve, ms));
+    const after = await taskSeconds();
+    return (after - before) / (Number(process.hrtime.bigint() - started) / 1e9);
+  };
+
+  await until(page, () => medrefPage.state.frames > 0, null, 'the first frame');
+  results.firstTitleFrameMs = Math.round(await page.evaluate(() => medrefPage.state.firstFrameMs));
+
+  // The title notice lasts its 4 seconds; the checks of a hold are made on
+  // abbreviation page 3, whose 10 seconds leave more room on a busy machine.
+  await waitingFor(page, 'key', 0, 'the main menu');
+  assert.deepStrictEqual(await page.evaluate(() => medrefPendingWork()),
+                         { timeouts: 0, intervals: 0, frames: 0 }, 'pending at the main menu');
+  results.promptCpuPercent = +(100 * await cpuShare(1000)).toFixed(2);
+
+  await typeLine(page, '2\r3\r');
+  await waitingFor(page, 'deadline', 4, 'abbreviation page 3');
+  results.holdCpuPercent = +(100 * await cpuShare(1000)).toFixed(2);
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.waiting), 'deadline',
+                     'the 10-second hold outlasts the measurement');
+  assert.deepStrictEqual(await page.evaluate(() => medrefPendingWork()),
+                         { timeouts: 1, intervals: 0, frames: 0 }, 'pending during the page hold');
+  // Frames: title, main menu, and the screens of this line (echoes included),
+  // never a repaint of an unchanged picture.
+  results.frames = await page.evaluate(() => medrefPage.state.frames);
+
+  // Every request went to the page's own server, for its own files.
+  const own = new Set(['/', '/index.html', '/style.css', '/keyboard.js', '/page.js', '/medref.js',
+                       '/medref.wasm', '/medref.svg']);
+  for (const url of requested) {
+    const u = new URL(url);
+    assert.strictEqual(u.origin, server.origin, `request to ${url}`);
+    assert.ok(own.has(u.pathname), `request for ${u.pathname}`);
+  }
+  const storage = await page.evaluate(() => ({
+    cookies: document.cookie, local: localStorage.length, session: sessionStorage.length,
+  }));
+  assert.deepStrictEqual(storage, { cookies: '', local: 0, session: 0 });
+
+  // What the page downloads, compressed as a server compresses it.
+  const files = [...new Set(requested.map((url) => new URL(url).pathname))]
+    .map((p) => (p === '/' ? 'index.html' : p.slice(1)));
+  results.gzipBytes = {};
+  for (const f of files) {
+    results.gzipBytes[f] = zlib.gzipSync(fs.readFileSync(path.join(webDir, f))).length;
+  }
+  results.gzipTotalBytes = Object.values(results.gzipBytes).reduce((a, b) => a + b, 0);
+  assert.ok(results.gzipTotalBytes < 400 * 1024, `downloads ${results.gzipTotalBytes} bytes gzipped`);
+  assert.deepStrictEqual(problems, []);
+  await page.close();
+});
