@@ -3,6 +3,7 @@
 // index.html lists them in order.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,9 +41,10 @@ std::string joined(const std::vector<std::string>& names) {
 class AtlasTest : public ::testing::Test {
   protected:
     void TearDown() override { fs::remove_all(folder); }
-    // One folder per test, since ctest runs the tests side by side.
+    // One folder per test and process: ctest runs the tests side by side, and
+    // two runs of the suite may share the machine.
     const fs::path folder = fs::path(::testing::TempDir()) /
-                            (std::string("medref-atlas-") +
+                            (std::string("medref-atlas-") + std::to_string(getpid()) + "-" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 

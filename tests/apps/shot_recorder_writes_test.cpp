@@ -2,6 +2,7 @@
 // and a success: every write of medref-shots is checked.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -28,7 +29,7 @@ class ShotRecorderWrites : public ::testing::Test {
         fs::create_symlink("/dev/full", folder / name);
     }
     const fs::path folder = fs::path(::testing::TempDir()) /
-                            (std::string("medref-shots-") +
+                            (std::string("medref-shots-") + std::to_string(getpid()) + "-" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
