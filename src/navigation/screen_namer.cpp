@@ -72,7 +72,7 @@ std::string ScreenNamer::holdName(const DisplayView& view) const {
 }
 
 std::string ScreenNamer::promptName(PromptKind kind, TextCell cell, const DisplayView& view) {
-    if (kind == PromptKind::Text) {
+    if (kind == PromptKind::TextAnswer) {
         return cell == ContinueQuestion.cell ? shownPageName(view.cells) : Unknown;
     }
     for (const RegisteredMenu& named : registeredMenus()) {

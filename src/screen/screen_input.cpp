@@ -195,7 +195,7 @@ float Screen::promptNumber(std::string_view prompt) {
 }
 
 Text Screen::promptText(std::string_view prompt) {
-    const Text line = readLine(PromptKind::Text, prompt);
+    const Text line = readLine(PromptKind::TextAnswer, prompt);
     Text answer = readText(line);
     if (observer_ != nullptr) {
         observer_->onTextAnswer(line, answer);

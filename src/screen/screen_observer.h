@@ -7,7 +7,7 @@
 
 namespace medref {
 
-enum class PromptKind : std::uint8_t { Number, Text };
+enum class PromptKind : std::uint8_t { Number, TextAnswer };
 
 // Watches what the Screen does, for tools that record a run (screenshots, an
 // event log). Every hook has an empty default; none may change the screen.

@@ -53,7 +53,7 @@ class StepRecorder final : public ScreenObserver {
         Step s = capture(Step::Kind::Prompt, view);
         s.cell = cell;
         // A page waiting at its continue prompt: "category-page-01?".
-        s.name = namer_.promptName(kind, cell, view) + (kind == PromptKind::Text ? "?" : "");
+        s.name = namer_.promptName(kind, cell, view) + (kind == PromptKind::TextAnswer ? "?" : "");
         log_.steps.push_back(std::move(s));
     }
     void onRestoreDisplay(const DisplayView&) override { ++log_.observedRestores; }
