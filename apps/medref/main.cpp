@@ -23,6 +23,10 @@ Medical quick reference: drug categories, abbreviations, word parts, CPR and
 laboratory notes, drug classifications and hot-line numbers, chosen from
 numbered menus.
 
+Historical reference, shown unchanged: parts are dated or wrong; not medical
+advice. In an emergency, call your local emergency number (or poison control,
+where one exists). Its hot-line numbers are historical and may not answer.
+
   --window     show it in a desktop window (chosen when a display can be opened)
   --terminal   show it in this terminal (chosen otherwise)
   --help       show this help and exit
