@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Seconds each fuzzer runs in `make fuzz` (all of them at once).
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps run test build release bench fuzz screenshots clean
+.PHONY: deps run test build release bench fuzz screenshots notes clean
 
 deps:
 	@scripts/install-deps
@@ -54,6 +54,10 @@ fuzz: deps build/fuzz/CMakeCache.txt
 screenshots: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS) --target medref-shots
 	tools/update-screenshots build/release/apps/medref-shots/medref-shots
+
+# docs/content-notes.md, written again from the notes data.
+notes: deps build/dev/CMakeCache.txt
+	cmake --build --preset dev -j $(JOBS) --target content-notes
 
 clean:
 	rm -rf build

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "lookup/command_line.h"
+#include "lookup/lookup_program.h"
 #include "navigation/program.h"
 #include "screen/backends/sdl_display.h"
 #include "screen/backends/terminal_display.h"
@@ -19,6 +21,9 @@ namespace {
 enum class DisplayChoice { Automatic, Window, Terminal };
 
 constexpr std::string_view Usage = R"(Usage: medref [--window | --terminal]
+       medref find WORD...          every line that holds the words, with its notes
+       medref show [SECTION [PAGE]] a section or page as text; alone, the sections
+       medref export [--format=text|markdown|json]   the whole reference
 Medical quick reference: drug categories, abbreviations, word parts, CPR and
 laboratory notes, drug classifications and hot-line numbers, chosen from
 numbered menus.
@@ -35,7 +40,7 @@ where one exists). Its hot-line numbers are historical and may not answer.
 Type a menu's number and press Enter. In the window, F11 or Alt+Enter switches
 full screen on and off. Ctrl+Break (Ctrl+Pause or Ctrl+Scroll Lock; Ctrl+\ in
 a terminal) ends the program at the next screen; closing the window ends it at
-once.
+once. 'medref find --help' tells more of find, show and export.
 )";
 
 struct Options {
@@ -101,6 +106,10 @@ std::unique_ptr<medref::Backend> openDisplay(DisplayChoice choice) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The lookup commands answer at the command line; no display is opened.
+    if (argc > 1 && medref::lookup::isLookupCommand(argv[1])) {
+        return medref::lookup::runLookupProgram(argc, argv);
+    }
     std::string error;
     const std::optional<Options> options = parseArguments(argc, argv, error);
     if (!options) {
