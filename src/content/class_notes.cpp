@@ -28,8 +28,8 @@ constexpr LineNote Lines[] = {
     {3, 8, Dated, "CEFOBID, CEFOPERAZONE SODIUM----CEPHALOSPORIN ANTIBIOTIC",
      "Cefoperazone has since been taken off the US market. The line is accurate for its time."},
     {3, 13, Dated, "CHLOROMYCETIN, CHLORAMPHENICOL----ANTIBIOTIC",
-     "The Chloromycetin brand is no longer sold in the US; chloramphenicol itself is kept for "
-     "serious infections because it can cause fatal aplastic anemia."},
+     "The Chloromycetin brand is no longer sold in the US; chloramphenicol itself is used only for "
+     "serious infections, because it can cause fatal aplastic anemia."},
     {4, 4, Misspelled, "COLASE, DOCUSATE SODIUM, DIOCTO, REGUTOL----EMOLLIENT LAXATIVE",
      "The brand is spelled Colace.\nCorrect: Colace, docusate sodium (also Diocto, Regutol): "
      "emollient laxative, stool softener."},

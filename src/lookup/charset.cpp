@@ -27,6 +27,7 @@ constexpr std::array<char16_t, 128> High{
 // An ASCII character that reads as the Unicode one, where there is a close
 // one: letters without their accents, box lines as + - | and =, shades as #.
 char standIn(char32_t c) {
+    if (c >= 32 && c < 127) return static_cast<char>(c);
     struct Pair {
         char32_t from;
         char to;

@@ -141,7 +141,8 @@ void writeJsonExport(std::string& out) {
     field(out, "caveat");
     std::string caveat;
     for (std::string_view sentence : ReferenceCaveat) {
-        caveat += (caveat.empty() ? "" : " ") + std::string(sentence);
+        if (!caveat.empty()) caveat += ' ';
+        caveat += sentence;
     }
     jsonString(out, caveat);
     out += ",\n  ";

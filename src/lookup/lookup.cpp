@@ -22,7 +22,8 @@ std::string shown(std::string_view text) {
 std::string sectionNames() {
     std::string names;
     for (const ReferenceSection& section : referenceSections()) {
-        names += (names.empty() ? "" : ", ") + std::string(section.name);
+        if (!names.empty()) names += ", ";
+        names += section.name;
     }
     return names;
 }
@@ -73,7 +74,8 @@ LookupOutcome show(const LookupRequest& request, const OutputStyle& style) {
     if (page == 0) {
         std::string pages;
         for (std::size_t p = 0; p < section->pages.size(); ++p) {
-            pages += (p == 0 ? "" : ", ") + std::to_string(p + 1);
+            if (p > 0) pages += ", ";
+            pages += std::to_string(p + 1);
             if (section->pages[p].name != std::to_string(p + 1)) {
                 pages += " (" + std::string(section->pages[p].name) + ")";
             }

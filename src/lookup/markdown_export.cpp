@@ -92,7 +92,8 @@ void writeMarkdownExport(std::string& out) {
             int left = 80;
             for (const ScreenRow& row : rows) left = std::min(left, row.column);
             for (const ScreenRow& row : rows) {
-                out += std::to_string(row.row).insert(0, row.row < 10 ? " " : "");
+                if (row.row < 10) out += ' ';
+                out += std::to_string(row.row);
                 out += "  ";
                 out.append(static_cast<std::size_t>(row.column - left), ' ');
                 appendStored(out, row.text, Charset::Utf8);

@@ -97,7 +97,8 @@ std::optional<Query> makeQuery(std::span<const std::string> arguments) {
         return std::nullopt;
     }
     for (const std::string& word : query.words) {
-        query.phrase += (query.phrase.empty() ? "" : " ") + word;
+        if (!query.phrase.empty()) query.phrase += ' ';
+        query.phrase += word;
     }
     query.bare = bare(query.phrase);
     return query;

@@ -185,8 +185,10 @@ void writeSectionList(std::string& out, const OutputStyle& style) {
         } else {
             pages = "pages";
             for (std::size_t p = 0; p < section.pages.size(); ++p) {
-                pages += (p == 0 ? " " : ", ") + std::to_string(p + 1) + " or " +
-                         std::string(section.pages[p].name);
+                pages += p == 0 ? " " : ", ";
+                pages += std::to_string(p + 1);
+                pages += " or ";
+                pages += section.pages[p].name;
             }
         }
         wrapped(out, pages, 19, static_cast<std::size_t>(style.width), style);

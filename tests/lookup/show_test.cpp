@@ -91,8 +91,9 @@ TEST(Show, AloneItListsEverySectionAndPageName) {
     }
     o.out = flat;
     for (const ReferenceSection& section : referenceSections()) {
-        EXPECT_NE(o.out.find(" " + std::string(section.name) + " "), std::string::npos)
-            << section.name;
+        std::string word(" ");
+        word.append(section.name).append(" ");
+        EXPECT_NE(o.out.find(word), std::string::npos) << section.name;
         const std::string count = "pages 1 to " + std::to_string(section.pages.size());
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             const std::string_view name = section.pages[p].name;
