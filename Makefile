@@ -5,7 +5,7 @@ ARGS ?=
 # Seconds each fuzzer runs in `make fuzz` (all of them at once).
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps run test build release web bench fuzz screenshots clean
+.PHONY: deps run test build release web bench fuzz screenshots notes clean
 
 deps:
 	@scripts/install-deps
@@ -69,6 +69,10 @@ fuzz: deps build/fuzz/CMakeCache.txt
 screenshots: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS) --target medref-shots
 	tools/update-screenshots build/release/apps/medref-shots/medref-shots
+
+# docs/content-notes.md, written again from the notes data.
+notes: deps build/dev/CMakeCache.txt
+	cmake --build --preset dev -j $(JOBS) --target content-notes
 
 clean:
 	rm -rf build

@@ -5,12 +5,78 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "lookup/reference.h"
+#include "lookup/text_writer.h"
 #include "navigation/screen_registry.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/png_writer.h"
 #include "screen/render.h"
 
 namespace medref {
+namespace {
+
+bool showsLine(const CellGrid& cells, const TextLine& line) {
+    if (line.row > cells.rows() ||
+        line.column - 1 + static_cast<int>(line.text.size()) > cells.columns()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < line.text.size(); ++i) {
+        if (cells.at(line.row, line.column + static_cast<int>(i)).code !=
+            static_cast<std::uint8_t>(line.text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string html(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\n':
+                out += "<br>";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<AtlasNote> notesOnScreen(const DisplayView& view) {
+    std::vector<AtlasNote> notes;
+    for (const lookup::ReferenceSection& section : lookup::referenceSections()) {
+        for (std::size_t p = 0; p < section.pages.size(); ++p) {
+            const std::span<const TextLine> lines = section.pages[p].lines;
+            if (lines.empty() || !std::all_of(lines.begin(), lines.end(), [&](const TextLine& l) {
+                    return showsLine(view.cells, l);
+                })) {
+                continue;
+            }
+            for (const LineNote& note : section.notes->lines) {
+                if (note.page == static_cast<int>(p) + 1) {
+                    notes.push_back({note.row, std::string(lookup::kindName(note.kind)),
+                                     std::string(note.quoted), std::string(note.text)});
+                }
+            }
+        }
+    }
+    return notes;
+}
 
 AtlasWriter::AtlasWriter(std::filesystem::path folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
@@ -27,7 +93,7 @@ void AtlasWriter::record(const std::string& name, const DisplayView& view, bool 
     char file[80];
     std::snprintf(file, sizeof file, "%02zu-%s.png", entries_.size() + 1, name.c_str());
     writePng(renderStandardColours(view), (folder_ / file).string());
-    entries_.push_back({name, file, atPrompt, seconds});
+    entries_.push_back({name, file, atPrompt, seconds, notesOnScreen(view)});
 }
 
 void AtlasWriter::onHold(int seconds, std::int64_t /*ticks*/, const DisplayView& view) {
@@ -57,6 +123,8 @@ void AtlasWriter::finish() const {
             "body { background: #222; color: #ddd; font-family: sans-serif; }\n"
             "figure { display: inline-block; margin: 12px; }\n"
             "img { width: 640px; height: 350px; image-rendering: pixelated; }\n"
+            "figure ul { width: 640px; font-size: small; padding-left: 1.2em; }\n"
+            "q { font-family: monospace; white-space: pre; }\n"
             "</style>\n</head>\n<body>\n<h1>medref screen atlas</h1>\n";
     for (const AtlasEntry& e : entries_) {
         html << "<figure id=\"" << e.name << "\"><img src=\"" << e.file << "\" alt=\"" << e.name
@@ -66,7 +134,16 @@ void AtlasWriter::finish() const {
         } else {
             html << "held " << e.holdSeconds << " s";
         }
-        html << "</figcaption></figure>\n";
+        html << "</figcaption>";
+        if (!e.notes.empty()) {
+            html << "<ul class=\"notes\">";
+            for (const AtlasNote& note : e.notes) {
+                html << "<li>Row " << note.row << " (" << note.kind << "): <q>"
+                     << medref::html(note.quoted) << "</q> " << medref::html(note.text) << "</li>";
+            }
+            html << "</ul>";
+        }
+        html << "</figure>\n";
     }
     html << "</body>\n</html>\n";
     if (!html.flush()) {

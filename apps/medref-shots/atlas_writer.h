@@ -11,13 +11,26 @@
 
 namespace medref {
 
+// A note on a line of a screen, as the atlas lists it under the screen.
+struct AtlasNote {
+    int row = 0;
+    std::string kind;    // "wrong", "dated", ...
+    std::string quoted;  // the stored text it is about
+    std::string text;
+};
+
 // One distinct screen of the atlas.
 struct AtlasEntry {
     std::string name;  // what it shows: "main-menu", "abbrev-page-03", ...
     std::string file;  // NN-name.png, numbered in the order the screens first appear
     bool atPrompt = false;
-    int holdSeconds = 0;  // held screens
+    int holdSeconds = 0;           // held screens
+    std::vector<AtlasNote> notes;  // the notes on the lines it shows
 };
+
+// The notes on the screen shown: those of the reference's page whose lines
+// are all on it.
+std::vector<AtlasNote> notesOnScreen(const DisplayView& view);
 
 // Writes one PNG of each distinct screen the first time a run shows it: a
 // prompt screen as its prompt waits for the first key (with the input mark),

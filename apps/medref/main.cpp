@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "lookup/command_line.h"
+#include "lookup/lookup_program.h"
 #include "navigation/program.h"
 #include "screen/backends/sdl_display.h"
 #include "screen/backends/terminal_display.h"
@@ -22,10 +24,17 @@ namespace {
 enum class DisplayChoice { Automatic, Window, Terminal };
 
 constexpr std::string_view Usage = R"(Usage: medref [--window | --terminal]
+       medref find WORD...          every line that holds the words, with its notes
+       medref show [SECTION [PAGE]] a section or page as text; alone, the sections
+       medref export [--format=text|markdown|json]   the whole reference
        medref --help | --version
 Medical quick reference: drug categories, abbreviations, word parts, CPR and
 laboratory notes, drug classifications and hot-line numbers, chosen from
 numbered menus.
+
+Historical reference, shown unchanged: parts are dated or wrong; not medical
+advice. In an emergency, call your local emergency number (or poison control,
+where one exists). Its hot-line numbers are historical and may not answer.
 
   --window     show it in a desktop window (chosen when a display can be opened)
   --terminal   show it in this terminal (chosen otherwise)
@@ -33,7 +42,8 @@ numbered menus.
   --version    show the version and exit
 
 Type a menu's number and press Enter. In the window, F11 or Alt+Enter switches
-full screen on and off.
+full screen on and off. 'medref find --help' tells more of find, show and
+export.
 
 Leaving: choice 7 at the main menu shows a closing notice and ends the
 program; a main-menu answer that matches no choice (an empty Enter, 0, 7.5,
@@ -116,6 +126,10 @@ bool writeOut(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The lookup commands answer at the command line; no display is opened.
+    if (argc > 1 && medref::lookup::isLookupCommand(argv[1])) {
+        return medref::lookup::runLookupProgram(argc, argv);
+    }
     std::string error;
     const std::optional<Options> options = parseArguments(argc, argv, error);
     if (!options) {

@@ -43,8 +43,8 @@ constexpr bool endsByAndInRowOrder(std::span<const TextLine> lines) {
 
 constexpr TextLine CprDiabeticLines[] = {
     sized(4, 4, 70, "1 PERSON CPR: Check carotid pulse (LOOK, FEEL, LISTEN) Tilt head, give"),
-    sized(5, 7, 68, "2 rescue breaths. If no pulse is felt, push on the lower half of the"),
-    sized(6, 7, 47, "breastbone. Continue CPR until help takes over."),
+    sized(5, 7, 68, "breaths if trained. No normal breathing? Phone the emergency number,"),
+    sized(6, 7, 47, "get an AED, push hard and fast till help comes."),
     sized(8, 4, 68, "2 PERSON CPR: One rescuer gives chest compressions, the second gives"),
     sized(9, 7, 28, "breaths. Switch roles often."),
     sized(11, 3, 74, "NORMAL BLOOD PRESSURE IS 140/90 TO 90/60  NORMAL PULSE  60-80 beats/minute"),
@@ -53,7 +53,7 @@ constexpr TextLine CprDiabeticLines[] = {
     sized(17, 5, 67, "SIGNS OF SHOCK: Pale, cool, clammy skin, weak fast pulse, confusion"),
     sized(19, 3, 73, "NORMAL FASTING BLOOD SUGAR: about 70-100 mg/dL. Signs of LOW BLOOD SUGAR:"),
     sized(20, 5, 71, "shakiness, sweating, a fast heartbeat, hunger, dizziness, confusion and"),
-    sized(21, 5, 62, "irritability. Treat at once with juice, regular soda, sugar or"),
+    sized(21, 5, 62, "irritability. Only if awake and able to swallow, give juice or"),
     sized(22, 5, 68, "glucose tablets for a quick rise, then eat starch with protein, like"),
     sized(23, 5, 37, "crackers and cheese for slow peaking."),
 };

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "atlas_writer.h"
+#include "content/content_notes.h"
 #include "tour_keys.h"
 
 namespace medref {
@@ -109,6 +110,36 @@ TEST_F(AtlasTest, NoticesAreNamedAfterTheMenuThatBroughtThem) {
         EXPECT_EQ(result.unknownScreens, 0) << "keys: " << c.keys;
         fs::remove_all(folder);
     }
+}
+
+// Under each screen the index lists the notes on its lines: over the tour,
+// every note of the reference but those of classification page 14, which no
+// menu choice shows.
+TEST_F(AtlasTest, TheIndexShowsTheNotesUnderEachScreen) {
+    const AtlasResult result = writeAtlas(folder, TourKeys);
+    std::size_t listed = 0;
+    for (const AtlasEntry& e : result.entries) listed += e.notes.size();
+    std::size_t expected = 0;
+    for (const SectionNotes* s : {&AbbrevNotes, &CategoryNotes, &SuffixNotes, &CprNotes, &LabNotes,
+                                  &HotlineNotes, &ClassNotes, &ScreenNotes}) {
+        for (const LineNote& note : s->lines) {
+            expected += s == &ClassNotes && note.page == 14 ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(listed, expected);
+    std::ifstream in(folder / "index.html");
+    std::stringstream html;
+    html << in.rdbuf();
+    const std::string text = html.str();
+    const std::size_t cpr = text.find("id=\"cpr-page\"");
+    ASSERT_NE(cpr, std::string::npos);
+    const std::size_t figureEnd = text.find("</figure>", cpr);
+    const std::string figure = text.substr(cpr, figureEnd - cpr);
+    EXPECT_NE(figure.find("<li>Row 4 (dangerous): <q>1 PERSON CPR: Check carotid pulse"),
+              std::string::npos)
+        << figure;
+    // Stored and note text is escaped for HTML.
+    EXPECT_NE(text.find("&quot;&lt; 3 KG&quot;"), std::string::npos);
 }
 
 TEST_F(AtlasTest, AShortRunIsIncompleteAndSaysWhatItMissed) {

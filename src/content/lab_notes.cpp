@@ -1,0 +1,60 @@
+// The notes on the two lab test pages and the lab values page.
+
+#include "content/content_notes.h"
+
+namespace medref {
+namespace {
+
+using enum NoteKind;
+
+constexpr LineNote Lines[] = {
+    {1, 4, Misspelled, " BUN: BUN is known as blood urea nitrogen, it is one of waste products",
+     "Correct, apart from the missing \"the\" (\"one of the waste products\")."},
+    {2, 4, Misspelled, "PHOSPHOROUS/CALCIUM: These two work together to build strong bones. If",
+     "\"PHOSPHOROUS\" is a misspelling. \"Phosphorous\" is a different word, an adjective for "
+     "certain phosphorus compounds. The mineral is \"phosphorus\"."},
+    {2, 15, Remark, "Limit fluids and sodium.",
+     "Sodium = salt; the word was used to fit the line's fixed length."},
+    {2, 19, Remark, "disease. These levels are affected by your diet, heredity and stress.",
+     "True but incomplete. Weight, physical activity, smoking, alcohol (for triglycerides), "
+     "diabetes, thyroid disease and some medicines matter more than stress."},
+    {3, 7, Remark, "ALBUMIN",
+     "\"3.5 - 5.0\" is the correct normal range (g/dL). Dialysis units often aim for 4.0 or more."},
+    {3, 9, Misspelled, "PROTIEN INTAKE",
+     "\"PROTIEN\" is a misspelling of \"PROTEIN\".\n\".8 - 1.4\": 0.8 g/kg/day is the general "
+     "adult recommended intake. For maintenance dialysis, current guidance (KDOQI 2020) is about "
+     "1.0-1.2 g/kg/day. Before dialysis, with chronic kidney disease, a lower intake is often "
+     "advised. The goal is individual."},
+    {3, 11, Wrong, "POTASSIUM",
+     "\"3.5 - 6.0\" is not a normal range. The normal range is about 3.5-5.0 mEq/L. 6.0 is clearly "
+     "high: hyperkalemia can cause dangerous heart rhythms. Dialysis units commonly accept up to "
+     "about 5.5."},
+    {3, 13, Dated, "PHOSPHORUS",
+     "\"3.5 - 6.0\": the normal adult range is about 2.5-4.5 mg/dL. 3.5-5.5 was the dialysis "
+     "target of the 2003 KDOQI guideline. KDIGO now advises lowering a high phosphorus toward the "
+     "normal range."},
+    {3, 15, Wrong, "CALCIUM",
+     "\"8.5 - 11.5\": the normal range is about 8.5-10.2 (10.5 in some labs) mg/dL. Above about "
+     "10.5 is hypercalcemia, and dialysis patients are advised to avoid it."},
+    {3, 17, Wrong, "BLOOD SUGAR",
+     "\"70 - 180\" is not a normal range. Normal fasting blood sugar is 70-99 mg/dL, and 100-125 "
+     "is prediabetes.\n70-180 mg/dL matches a diabetes treatment target: before meals 80-130 and "
+     "1-2 hours after meals below 180 (ADA), or the \"time in range\" of glucose monitors."},
+    {3, 19, Dated, "FLUID GAINS",
+     "\"< 3 KG\" is a rough rule of thumb for the weight gained between dialysis treatments. Today "
+     "the limit is set per patient, often as a share of dry weight (commonly less than about 3-4 "
+     "%)."},
+};
+
+}  // namespace
+
+const SectionNotes LabNotes{
+    "Two pages explaining common laboratory tests, read in turn, and a table of laboratory values. "
+    "The values have no units; for US labs they are: albumin g/dL, protein intake g/kg of body "
+    "weight a day, potassium mEq/L (= mmol/L), phosphorus and calcium mg/dL, blood sugar mg/dL. "
+    "Normal ranges vary slightly from lab to lab. Several ranges on the table are dialysis "
+    "treatment targets of their time, not normal values.",
+    Lines,
+    {}};
+
+}  // namespace medref

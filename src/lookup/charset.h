@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace medref::lookup {
+
+// What the output may carry: UTF-8, or plain ASCII under a locale that is
+// not UTF-8.
+enum class Charset : unsigned char { Utf8, Ascii };
+
+// The Unicode character a code page 437 code stands for on the screen.
+char32_t unicodeOf(unsigned char code);
+
+// Stored text, whose bytes are code page 437 codes, as the output carries
+// it: each code as its Unicode character in UTF-8, or under ASCII the
+// printable ASCII codes as they are and every other code as an ASCII
+// stand-in. No code is passed on as a control character.
+void appendStored(std::string& out, std::string_view stored, Charset charset);
+
+// UTF-8 text written for the notes: as it is in UTF-8; under ASCII each
+// character beyond ASCII becomes its stand-in. Control characters other
+// than the line break never pass.
+void appendNoteText(std::string& out, std::string_view utf8, Charset charset);
+
+void appendUtf8(std::string& out, char32_t c);
+
+}  // namespace medref::lookup

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "lookup/charset.h"
+#include "lookup/command_line.h"
+
+namespace medref::lookup {
+
+// What the lookup commands need to know of where their output goes.
+struct LookupEnvironment {
+    bool stdoutIsTerminal = false;
+    bool noColour = false;  // NO_COLOR is set to a non-empty value
+    Charset charset = Charset::Utf8;
+    int terminalRows = 0;  // 0 when not known
+    int terminalColumns = 0;
+};
+
+// The finished answer: exit status, the text for standard output and for
+// standard error, and whether standard output should go through the pager.
+struct LookupOutcome {
+    int status = 0;
+    std::string out;
+    std::string err;
+    bool page = false;
+};
+
+inline constexpr int FoundStatus = 0;
+inline constexpr int NothingFoundStatus = 1;
+inline constexpr int TroubleStatus = 2;  // bad usage, or output that could not be written
+
+// Runs one command; writes nothing itself.
+LookupOutcome runLookup(std::span<const std::string_view> arguments,
+                        const LookupEnvironment& environment);
+
+}  // namespace medref::lookup

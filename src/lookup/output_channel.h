@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace medref::lookup {
+
+// How writing the output ended.
+struct WriteResult {
+    enum class Kind : unsigned char { Written, ReaderGone, Failed };
+    Kind kind = Kind::Written;
+    int error = 0;  // errno when Failed
+};
+
+// Writes all of the text to the descriptor, through short writes and
+// interruptions. A reader that went away (a closed pipe) is not an error of
+// ours: it ends the writing quietly. SIGPIPE must be ignored by the caller.
+WriteResult writeAll(int fd, std::string_view text);
+
+// Sends the text through the pager command, run by the shell as the user's
+// own setting is (never with anything of ours in it), and waits for the
+// pager to end. LESS=FRX and LV=-c are set when unset, as other pagers'
+// callers do, so that a short text leaves less at once and colours show.
+WriteResult writeThroughPager(const std::string& pagerCommand, std::string_view text);
+
+// The pager the user asked for: $MEDREF_PAGER, else $PAGER, else less. An
+// empty setting or "cat" asks for none (an empty string is returned).
+std::string chosenPager();
+
+}  // namespace medref::lookup

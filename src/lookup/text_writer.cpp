@@ -1,0 +1,209 @@
+#include "lookup/text_writer.h"
+
+#include "content/caveat.h"
+
+namespace medref::lookup {
+namespace {
+
+constexpr std::string_view Reset = "\x1b[m";
+constexpr std::string_view PlaceColour = "\x1b[35m";
+constexpr std::string_view MatchColour = "\x1b[01;31m";
+constexpr std::string_view KindColour = "\x1b[33m";
+constexpr std::string_view HeadingColour = "\x1b[1m";
+
+void coloured(std::string& out, std::string_view text, std::string_view colour,
+              const OutputStyle& style) {
+    if (style.colour) out += colour;
+    out += text;
+    if (style.colour) out += Reset;
+}
+
+// Words of the text filled into lines no wider than the width, each line
+// after the indent; the text's own line breaks start new paragraphs.
+void wrapped(std::string& out, std::string_view text, std::size_t indent, std::size_t width,
+             const OutputStyle& style) {
+    const std::size_t room = width > indent + 20 ? width - indent : 20;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view paragraph = text.substr(0, end);
+        text.remove_prefix(end == text.size() ? end : end + 1);
+        std::size_t used = 0;
+        out.append(indent, ' ');
+        while (!paragraph.empty()) {
+            const std::size_t space = std::min(paragraph.find(' '), paragraph.size());
+            const std::string_view word = paragraph.substr(0, space);
+            paragraph.remove_prefix(space == paragraph.size() ? space : space + 1);
+            if (word.empty()) continue;
+            if (used > 0 && used + 1 + word.size() > room) {
+                out += '\n';
+                out.append(indent, ' ');
+                used = 0;
+            } else if (used > 0) {
+                out += ' ';
+                ++used;
+            }
+            appendNoteText(out, word, style.charset);
+            used += word.size();
+        }
+        out += '\n';
+    }
+}
+
+void writeNotes(std::string& out, const ScreenRow& row, std::size_t indent,
+                const OutputStyle& style) {
+    for (const LineNote* note : row.notes) {
+        out.append(indent, ' ');
+        coloured(out, std::string(kindName(note->kind)) + " note", KindColour, style);
+        out += " on \"";
+        appendStored(out, note->quoted, style.charset);
+        out += "\":\n";
+        wrapped(out, note->text, indent + 2, static_cast<std::size_t>(style.width), style);
+    }
+}
+
+void writeMarked(std::string& out, const ScreenRow& row, const Match& match,
+                 const OutputStyle& style) {
+    std::size_t at = 0;
+    for (const auto& [begin, end] : match.spans) {
+        appendStored(out, std::string_view(row.text).substr(at, begin - at), style.charset);
+        if (style.colour) out += MatchColour;
+        appendStored(out, std::string_view(row.text).substr(begin, end - begin), style.charset);
+        if (style.colour) out += Reset;
+        at = end;
+    }
+    appendStored(out, std::string_view(row.text).substr(at), style.charset);
+}
+
+void writePageHeading(std::string& out, const ReferenceSection& section, int pageNumber,
+                      const OutputStyle& style) {
+    std::string heading(section.name);
+    if (section.pages.size() > 1) {
+        heading += " ";
+        heading += section.pages[static_cast<std::size_t>(pageNumber - 1)].title;
+    }
+    heading += style.charset == Charset::Utf8 ? " \u2014 " : " - ";
+    heading += section.title;
+    coloured(out, heading, HeadingColour, style);
+    out += "\n\n";
+}
+
+}  // namespace
+
+std::string_view kindName(NoteKind kind) {
+    switch (kind) {
+        case NoteKind::Wrong:
+            return "wrong";
+        case NoteKind::Dated:
+            return "dated";
+        case NoteKind::Dangerous:
+            return "dangerous";
+        case NoteKind::Misspelled:
+            return "misspelled";
+        case NoteKind::Remark:
+            return "remark";
+    }
+    return "remark";
+}
+
+std::string placeOf(const ReferenceSection& section, int pageNumber, int row) {
+    std::string place(section.name);
+    if (section.pages.size() > 1) {
+        place += " ";
+        place += section.pages[static_cast<std::size_t>(pageNumber - 1)].title;
+    }
+    return place + ", row " + std::to_string(row);
+}
+
+void writeHits(std::string& out, std::span<const Hit> hits, const OutputStyle& style) {
+    for (const Hit& hit : hits) {
+        const IndexedRow& indexed = *hit.row;
+        coloured(out, placeOf(*indexed.section, indexed.pageNumber, indexed.row.row), PlaceColour,
+                 style);
+        out += ": ";
+        writeMarked(out, indexed.row, hit.match, style);
+        out += '\n';
+        writeNotes(out, indexed.row, 4, style);
+    }
+}
+
+void writePage(std::string& out, const ReferenceSection& section, int pageNumber,
+               const OutputStyle& style) {
+    writePageHeading(out, section, pageNumber, style);
+    const std::vector<ScreenRow> rows =
+        screenRows(section.pages[static_cast<std::size_t>(pageNumber - 1)].lines,
+                   section.notes->lines, pageNumber);
+    int left = 80;
+    for (const ScreenRow& row : rows) left = std::min(left, row.column);
+    int previous = 0;
+    for (const ScreenRow& row : rows) {
+        if (previous != 0 && row.row > previous + 1) out += '\n';
+        previous = row.row;
+        const auto indent = static_cast<std::size_t>(row.column - left);
+        out.append(indent, ' ');
+        appendStored(out, row.text, style.charset);
+        out += '\n';
+        writeNotes(out, row, indent + 4, style);
+    }
+}
+
+void writeSection(std::string& out, const ReferenceSection& section, const OutputStyle& style) {
+    for (std::size_t p = 0; p < section.pages.size(); ++p) {
+        if (p > 0) out += '\n';
+        writePage(out, section, static_cast<int>(p) + 1, style);
+    }
+    for (const NoteGroup& group : section.notes->groups) {
+        out += '\n';
+        coloured(out, std::string(section.name) + ": " + std::string(group.heading), HeadingColour,
+                 style);
+        out += "\n\n";
+        for (std::string_view note : group.notes) {
+            wrapped(out, note, 2, static_cast<std::size_t>(style.width), style);
+        }
+    }
+}
+
+void writeSectionList(std::string& out, const OutputStyle& style) {
+    out += "Sections of the reference, by the names medref show takes:\n\n";
+    for (const ReferenceSection& section : referenceSections()) {
+        std::string name(section.name);
+        name.resize(std::max<std::size_t>(name.size() + 2, 17), ' ');
+        out += "  ";
+        coloured(out, std::string(section.name), HeadingColour, style);
+        out.append(name.size() - section.name.size(), ' ');
+        out += section.title;
+        out += "\n";
+        wrapped(out, section.covers, 19, static_cast<std::size_t>(style.width), style);
+        std::string pages;
+        bool numbered = true;
+        for (std::size_t p = 0; p < section.pages.size(); ++p) {
+            numbered = numbered && section.pages[p].name == std::to_string(p + 1);
+        }
+        if (section.pages.size() == 1) {
+            pages = "one page";
+        } else if (numbered) {
+            pages = "pages 1 to " + std::to_string(section.pages.size());
+        } else {
+            pages = "pages";
+            for (std::size_t p = 0; p < section.pages.size(); ++p) {
+                pages += p == 0 ? " " : ", ";
+                pages += std::to_string(p + 1);
+                pages += " or ";
+                pages += section.pages[p].name;
+            }
+        }
+        wrapped(out, pages, 19, static_cast<std::size_t>(style.width), style);
+    }
+}
+
+void writeTextExport(std::string& out, const OutputStyle& style) {
+    for (std::string_view sentence : ReferenceCaveat) {
+        out += sentence;
+        out += '\n';
+    }
+    for (const ReferenceSection& section : referenceSections()) {
+        out += "\n\n";
+        writeSection(out, section, style);
+    }
+}
+
+}  // namespace medref::lookup

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "lookup/charset.h"
+#include "lookup/find.h"
+
+namespace medref::lookup {
+
+struct OutputStyle {
+    bool colour = false;  // escape codes for a terminal
+    Charset charset = Charset::Utf8;
+    int width = 80;  // notes are wrapped to it
+};
+
+std::string_view kindName(NoteKind kind);
+
+// "abbreviations page 8, row 4"; a section of one page leaves its page out.
+std::string placeOf(const ReferenceSection& section, int pageNumber, int row);
+
+// Each hit's place and row, its matched words marked in colour, and under
+// it the notes on the row.
+void writeHits(std::string& out, std::span<const Hit> hits, const OutputStyle& style);
+
+// The page's rows as its screen has them, top to bottom, each row's notes
+// under it, after a line naming the page.
+void writePage(std::string& out, const ReferenceSection& section, int pageNumber,
+               const OutputStyle& style);
+
+// Every page of the section, then the notes on the section as a whole.
+void writeSection(std::string& out, const ReferenceSection& section, const OutputStyle& style);
+
+// The sections and their pages by the names a user types.
+void writeSectionList(std::string& out, const OutputStyle& style);
+
+// The whole reference as text, the caveat first.
+void writeTextExport(std::string& out, const OutputStyle& style);
+
+}  // namespace medref::lookup

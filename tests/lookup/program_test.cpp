@@ -1,0 +1,108 @@
+// medref find, show and export as whole processes: pipes that close early,
+// files, a terminal (under script(1)), the pager, write errors, --help.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "content/caveat.h"
+
+namespace medref::lookup {
+namespace {
+
+struct Ran {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the bash script with $MEDREF set to the program; returns bash's exit
+// status and standard output.
+Ran bash(const std::string& script) {
+    const std::string command = "MEDREF='" MEDREF_PROGRAM "' bash -c '" + script + "' 2>&1";
+    Ran ran;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return ran;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        ran.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+}
+
+// A reader that stops after one line closes the pipe while medref still
+// writes (the JSON export is far larger than a pipe's buffer): medref ends
+// at once, says nothing, and keeps its status.
+TEST(LookupProgram, APipeClosedEarlyEndsCleanly) {
+    for (const char* command : {"export --format=json", "find e", "show classifications"}) {
+        const Ran ran = bash(std::string("set -o pipefail; \"$MEDREF\" ") + command +
+                             " 2>err.txt | head -1 >/dev/null; s=$?; cat err.txt; rm -f err.txt;"
+                             " echo status=$s");
+        EXPECT_EQ(ran.out, "status=0\n") << command;
+    }
+}
+
+TEST(LookupProgram, OutputToAFileHasNoEscapeCodes) {
+    const Ran plain =
+        bash("\"$MEDREF\" find blood > out.txt; s=$?; cat out.txt; rm out.txt; exit $s");
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_NE(plain.out.find("blood"), std::string::npos);
+    EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);
+    const Ran forced =
+        bash("\"$MEDREF\" find --color=always blood > out.txt; cat out.txt; rm out.txt");
+    EXPECT_NE(forced.out.find('\x1b'), std::string::npos);
+}
+
+// script(1) gives medref a terminal: the match is coloured unless NO_COLOR
+// is set, and a long result goes through the pager the user set.
+TEST(LookupProgram, OnATerminalMatchesAreColouredAndLongResultsPaged) {
+    const std::string inTerminal = "script -qec \"$MEDREF find prn\" /dev/null";
+    EXPECT_NE(bash(inTerminal).out.find("\x1b[01;31mprn"), std::string::npos);
+    EXPECT_EQ(bash("NO_COLOR=1 " + inTerminal).out.find('\x1b'), std::string::npos);
+    const Ran paged = bash(
+        "MEDREF_PAGER=\"sed s/^/paged:/\" script -qec \"stty rows 25 cols 80; $MEDREF find blood\" "
+        "/dev/null");
+    EXPECT_NE(paged.out.find("paged:\x1b[35mabbreviations page 1"), std::string::npos) << paged.out;
+    const Ran unpaged = bash(
+        "MEDREF_PAGER=\"sed s/^/paged:/\" script -qec \"stty rows 25 cols 80; $MEDREF find "
+        "--no-pager blood\" /dev/null");
+    EXPECT_EQ(unpaged.out.find("paged:"), std::string::npos);
+    EXPECT_NE(unpaged.out.find("abbreviations"), std::string::npos);
+}
+
+TEST(LookupProgram, AWriteErrorIsReportedWithStatusTwo) {
+    const Ran ran = bash("\"$MEDREF\" export > /dev/full");
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.out, "medref: cannot write the output: No space left on device\n");
+}
+
+TEST(LookupProgram, ExitStatusesAreGreps) {
+    EXPECT_EQ(bash("\"$MEDREF\" find prn >/dev/null").status, 0);
+    EXPECT_EQ(bash("\"$MEDREF\" find xylophone").out, "medref: no line holds 'xylophone'\n");
+    EXPECT_EQ(bash("\"$MEDREF\" find xylophone").status, 1);
+    EXPECT_EQ(bash("\"$MEDREF\" find").status, 2);
+    EXPECT_EQ(bash("\"$MEDREF\" show nowhere").status, 2);
+}
+
+// The program's help names the commands and carries the caveat.
+TEST(LookupProgram, HelpListsTheCommandsAndTheCaveat) {
+    std::string help = bash("\"$MEDREF\" --help").out;
+    for (const char* command : {"medref find", "medref show", "medref export"}) {
+        EXPECT_NE(help.find(command), std::string::npos) << command;
+    }
+    for (char& c : help) c = c == '\n' ? ' ' : c;
+    for (std::string_view sentence : ReferenceCaveat) {
+        EXPECT_NE(help.find(sentence), std::string::npos) << sentence;
+    }
+    EXPECT_NE(bash("\"$MEDREF\" find --help").out.find("Usage: medref find"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace medref::lookup

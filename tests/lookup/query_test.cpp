@@ -1,0 +1,115 @@
+// Matching and ranking a query against one line, as pure functions.
+
+#include "lookup/query.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace medref::lookup {
+namespace {
+
+std::optional<Query> queryOf(std::vector<std::string> words) {
+    return makeQuery(words);
+}
+
+TEST(Query, WordsAreSplitAtBlanksAndFolded) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {{"PRN"}, {"prn"}},
+        {{"blood pressure"}, {"blood", "pressure"}},
+        {{"  Blood ", "PRESSURE\t"}, {"blood", "pressure"}},
+        {{"Guérin"}, {"gu\xc3\xa9rin"}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Query> q = makeQuery(c.arguments);
+        ASSERT_TRUE(q) << c.arguments.front();
+        EXPECT_EQ(q->words, c.words) << c.arguments.front();
+    }
+    for (const std::vector<std::string>& empty :
+         {std::vector<std::string>{}, {""}, {"   ", "\t"}}) {
+        EXPECT_FALSE(makeQuery(empty)) << empty.size();
+    }
+}
+
+TEST(Query, EntryNamesAreWhatEachEntryStandsUnder) {
+    struct Case {
+        std::string_view line;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"q = every                              qh = every day",
+         {"q", "every", "qh", "every day"}},
+        {"LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE", {"lanoxin", "digoxin", "lanoxicaps"}},
+        {"POTASSIUM: It is a mineral that helps your nerves and muscles,", {"potassium"}},
+        {"PHOSPHOROUS/CALCIUM: These two work together", {"phosphorous", "calcium"}},
+        {"CARDI/O = heart                                       CARP/O = wrist",
+         {"cardi/o", "heart", "carp/o", "wrist"}},
+        {"AIDS  800-462-1884", {"aids", "800-462-1884"}},
+        {"POTASSIUM        3.5 - 6.0", {"potassium", "3.5 - 6.0"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(entryNames(c.line), c.names) << c.line;
+    }
+}
+
+TEST(Query, RankTellsAnExactEntryFromWholeWordsAndWordParts) {
+    struct Case {
+        std::vector<std::string> query;
+        std::string_view line;
+        std::optional<MatchRank> rank;  // nullopt: no match
+    };
+    const Case cases[] = {
+        {{"prn"}, "PRBC = packed red blood cells         prn = as needed", MatchRank::ExactEntry},
+        {{"Lanoxin"}, "LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE", MatchRank::ExactEntry},
+        {{"digoxin"}, "LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE", MatchRank::ExactEntry},
+        {{"cardi"},
+         "CARDI/O = heart                                       CARP/O = wrist",
+         MatchRank::ExactEntry},
+        {{"-itis"},
+         "-ITIS = inflammation                       LEUK/O = white",
+         MatchRank::ExactEntry},
+        {{"blood pressure"},
+         " BP = blood pressure                 BPH = benign prostatic hyperplasia",
+         MatchRank::ExactEntry},
+        {{"glycoside"}, "LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE", MatchRank::WholeWords},
+        {{"heart", "failure"},
+         "CHF = congestive heart failure       CHO = carbohydrate",
+         MatchRank::WholeWords},
+        {{"cardi"},
+         "ACLS = advanced cardiac life support  ACTH = adrenocorticotropic hormone",
+         MatchRank::WordParts},
+        {{"blood", "xylophone"}, "BS = blood sugar", std::nullopt},
+        {{"caf\xc3\xa9"},
+         "CAFERGOT, ERGOTAMINE TARTRATE AND CAFFEINE----ANTIMIGRAINE AGENT",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Query> q = queryOf(c.query);
+        ASSERT_TRUE(q);
+        const std::optional<Match> m = matchLine(*q, lineKey(c.line));
+        ASSERT_EQ(m.has_value(), c.rank.has_value()) << q->phrase << " in " << c.line;
+        if (m) {
+            EXPECT_EQ(m->rank, *c.rank) << q->phrase << " in " << c.line;
+        }
+    }
+}
+
+TEST(Query, SpansMarkEveryMatchOnceInOrder) {
+    const std::optional<Query> q = queryOf({"blood", "lood"});
+    ASSERT_TRUE(q);
+    const std::string_view line = "BBB = bundle branch block  blood, BLOOD";
+    const std::optional<Match> m = matchLine(*q, lineKey(line));
+    ASSERT_TRUE(m);
+    const std::vector<std::pair<std::size_t, std::size_t>> expected{{27, 32}, {34, 39}};
+    EXPECT_EQ(m->spans, expected);
+}
+
+}  // namespace
+}  // namespace medref::lookup

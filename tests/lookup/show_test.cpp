@@ -1,0 +1,155 @@
+// medref show: every page gives exactly its stored lines, in order and laid
+// out as on its screen; the list of sections; the errors.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lookup/reference.h"
+#include "lookup_support.h"
+
+namespace medref::lookup {
+namespace {
+
+using testing::run;
+using testing::screenOf;
+
+// The output's lines without the heading and the notes: a note starts with
+// "<kind> note on" and goes on with lines indented further than its start.
+std::vector<std::string> bodyLines(const std::string& out) {
+    static const std::regex noteStart(
+        R"(^( *)(wrong|dated|dangerous|misspelled|remark) note on ")");
+    std::vector<std::string> body;
+    std::istringstream in(out);
+    std::string line;
+    std::getline(in, line);  // the heading
+    std::getline(in, line);  // the blank after it
+    std::size_t noteIndent = std::string::npos;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_search(line, m, noteStart)) {
+            noteIndent = static_cast<std::size_t>(m[1].length());
+            continue;
+        }
+        if (noteIndent != std::string::npos && line.size() > noteIndent &&
+            line.find_first_not_of(' ') > noteIndent) {
+            continue;
+        }
+        noteIndent = std::string::npos;
+        body.push_back(line);
+    }
+    return body;
+}
+
+TEST(Show, EveryPageGivesExactlyItsStoredLinesInOrder) {
+    const char* sections[] = {"categories", "abbreviations",   "suffixes", "cpr",
+                              "lab",        "classifications", "hotline",  "menus"};
+    for (const char* section : sections) {
+        for (int page = 1; !screenOf(section, page).empty(); ++page) {
+            const std::string name = std::string(section) + " " + std::to_string(page);
+            const std::string pageArgument = std::to_string(page);
+            const LookupOutcome o = run({"show", section, pageArgument});
+            ASSERT_EQ(o.status, 0) << name << o.err;
+            const std::span<const TextLine> lines = screenOf(section, page);
+            // Rows top to bottom, a blank output line where the screen skips rows.
+            std::vector<int> rows;
+            for (const TextLine& line : lines) rows.push_back(line.row);
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+            int left = 80;
+            for (const TextLine& line : lines) left = std::min(left, line.column);
+            std::vector<std::string> expected;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (i > 0 && rows[i] > rows[i - 1] + 1) expected.emplace_back();
+                std::string text;
+                for (const TextLine& line : lines) {
+                    if (line.row != rows[i]) continue;
+                    const auto at = static_cast<std::size_t>(line.column - left);
+                    if (text.size() < at) text.resize(at, ' ');
+                    text.replace(at, line.text.size(), line.text);
+                }
+                expected.push_back(text);
+            }
+            EXPECT_EQ(bodyLines(o.out), expected) << name;
+        }
+    }
+}
+
+// The list names every section and its pages as show takes them.
+TEST(Show, AloneItListsEverySectionAndPageName) {
+    LookupOutcome o = run({"show"});
+    ASSERT_EQ(o.status, 0);
+    // Wrapped lines read as one.
+    std::string flat;
+    for (char c : o.out) {
+        if ((c == ' ' || c == '\n') && !flat.empty() && flat.back() == ' ') continue;
+        flat += c == '\n' ? ' ' : c;
+    }
+    o.out = flat;
+    for (const ReferenceSection& section : referenceSections()) {
+        std::string word(" ");
+        word.append(section.name).append(" ");
+        EXPECT_NE(o.out.find(word), std::string::npos) << section.name;
+        const std::string count = "pages 1 to " + std::to_string(section.pages.size());
+        for (std::size_t p = 0; p < section.pages.size(); ++p) {
+            const std::string_view name = section.pages[p].name;
+            const bool numbered = name == std::to_string(p + 1);
+            EXPECT_NE(o.out.find(numbered ? (section.pages.size() == 1 ? "one page" : count)
+                                          : std::to_string(p + 1) + " or " + std::string(name)),
+                      std::string::npos)
+                << section.name << " " << name;
+        }
+    }
+}
+
+TEST(Show, PagesByNameAndWholeSections) {
+    EXPECT_EQ(run({"show", "lab", "values"}).out, run({"show", "lab", "3"}).out);
+    EXPECT_EQ(run({"show", "menus", "title"}).out, run({"show", "menus", "1"}).out);
+    const LookupOutcome whole = run({"show", "lab"});
+    for (const char* page : {"1", "2", "3"}) {
+        const std::string one = run({"show", "lab", page}).out;
+        EXPECT_NE(whole.out.find(one), std::string::npos) << page;
+    }
+}
+
+TEST(Show, UnknownSectionsAndPagesSayWhatThereIs) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"show", "drugs"},
+         "medref: no section 'drugs'; the sections are: categories, abbreviations, suffixes, cpr, "
+         "lab, classifications, hotline, menus\n"},
+        {{"show", "lab", "4"},
+         "medref: lab has no page '4'; its pages are 1 (tests-1), 2 (tests-2), 3 (values)\n"},
+        {{"show", "abbreviations", "0"},
+         "medref: abbreviations has no page '0'; its pages are 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\n"},
+        {{"show", "abbreviations", "1", "2"},
+         "medref: show takes a section and at most one page (try 'medref find --help')\n"},
+    };
+    for (const Case& c : cases) {
+        const LookupOutcome o = run(c.arguments);
+        EXPECT_EQ(o.status, 2) << c.message;
+        EXPECT_EQ(o.err, c.message);
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST(Show, UnderAnAsciiLocaleNothingBeyondAsciiIsWritten) {
+    LookupEnvironment ascii;
+    ascii.charset = Charset::Ascii;
+    for (const char* section : {"lab", "cpr", "menus"}) {
+        const LookupOutcome o = run({"show", section}, ascii);
+        EXPECT_TRUE(std::all_of(o.out.begin(), o.out.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) << section;
+    }
+}
+
+}  // namespace
+}  // namespace medref::lookup
