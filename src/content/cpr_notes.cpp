@@ -50,9 +50,9 @@ constexpr std::string_view Group1[] = {
     "CPR lines give no compression-to-breath ratio, rate or depth, since those have changed (then "
     "15:2 for one rescuer and 5:1 for two, 80-100 a minute, 1.5-2 in deep; now 30:2, 100-120 a "
     "minute, 2-2.4 in deep). Rows 5 and 6 say what lay rescuers are taught today, as far as two "
-    "lines allow: breaths only if trained; when breathing is not normal, call the emergency "
-    "number, get an AED, push hard and fast until help comes. The centre of the chest did not fit "
-    "in those lines; the note on row 4 gives it. Rows 8 and 9 (one rescuer compresses while the "
+    "lines allow: breaths only if trained; when breathing is not normal, phone the emergency "
+    "number, get an AED, push hard and fast on the middle of the chest until help comes. Rows 8 "
+    "and 9 (one rescuer compresses while the "
     "other breathes, switch roles often) are true then and now.",
     "Normal fasting blood sugar is given as \"about 70-100 mg/dL\". That is true today (70-99) and "
     "lay within the normal ranges labs reported earlier (commonly 70-110).",

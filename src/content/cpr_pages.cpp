@@ -43,8 +43,8 @@ constexpr bool endsByAndInRowOrder(std::span<const TextLine> lines) {
 
 constexpr TextLine CprDiabeticLines[] = {
     sized(4, 4, 70, "1 PERSON CPR: Check carotid pulse (LOOK, FEEL, LISTEN) Tilt head, give"),
-    sized(5, 7, 68, "breaths if trained. No normal breathing? Phone the emergency number,"),
-    sized(6, 7, 47, "get an AED, push hard and fast till help comes."),
+    sized(5, 7, 68, "breaths if trained. No normal breathing? Phone emergency number, get"),
+    sized(6, 7, 47, "AED; push hard, fast mid-chest till help comes."),
     sized(8, 4, 68, "2 PERSON CPR: One rescuer gives chest compressions, the second gives"),
     sized(9, 7, 28, "breaths. Switch roles often."),
     sized(11, 3, 74, "NORMAL BLOOD PRESSURE IS 140/90 TO 90/60  NORMAL PULSE  60-80 beats/minute"),
