@@ -8,7 +8,7 @@ set(layers
   "screen:screen"
   "content:content,screen"
   "navigation:navigation,content,screen"
-  "lookup:lookup,content,screen"
+  "lookup:lookup,navigation,content,screen"
 )
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)

@@ -1,90 +1,145 @@
 #include "lookup/reference.h"
 
-#include <array>
 #include <charconv>
+#include <deque>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "content/abbrev_section.h"
-#include "content/category_section.h"
-#include "content/class_section.h"
-#include "content/cpr_section.h"
-#include "content/hotline_page.h"
-#include "content/program_screens.h"
-#include "content/suffix_section.h"
+#include "navigation/screen_registry.h"
 
 namespace medref::lookup {
 namespace {
 
-constexpr std::array<std::string_view, 14> Numbers{"1", "2", "3",  "4",  "5",  "6",  "7",
-                                                   "8", "9", "10", "11", "12", "13", "14"};
-constexpr std::array<std::string_view, 14> PageTitles{
-    "page 1", "page 2", "page 3",  "page 4",  "page 5",  "page 6",  "page 7",
-    "page 8", "page 9", "page 10", "page 11", "page 12", "page 13", "page 14"};
+// What the lookup commands say of each section, in the order the main menu
+// offers them, then the program's own screens. The pages themselves come
+// from the screen registry.
+struct SectionText {
+    std::string_view name;
+    std::string_view title;
+    std::string_view covers;
+    const SectionNotes* notes;
+};
 
-template <std::size_t N>
-std::array<ReferencePage, N> numbered(const std::array<Page, N>& pages) {
-    std::array<ReferencePage, N> out{};
-    for (std::size_t i = 0; i < N; ++i) {
-        out[i] = {Numbers[i], PageTitles[i], pages[i].lines};
-    }
-    return out;
-}
+constexpr std::string_view OwnScreens = "menus";
+
+constexpr SectionText SectionTexts[] = {
+    {"categories", "General drug categories", "main menu choice 1: the six pages read in turn",
+     &CategoryNotes},
+    {"abbreviations", "Medical abbreviations", "main menu choice 2: the ten pages", &AbbrevNotes},
+    {"suffixes", "Medical suffixes and prefixes", "main menu choice 3: the five pages",
+     &SuffixNotes},
+    {"cpr", "CPR and diabetic information", "main menu choice 4, then 1: the CPR page", &CprNotes},
+    {"lab", "Laboratory tests and values",
+     "main menu choice 4, then 2 (the two lab test pages) and 3 (the lab values page)", &LabNotes},
+    {"classifications", "Drug therapeutic classifications",
+     "main menu choice 5: pages 1 to 13; page 14 (V to Z) is held but no menu choice shows it",
+     &ClassNotes},
+    {"hotline", "National medical hot-line numbers", "main menu choice 6: the one page",
+     &HotlineNotes},
+    {OwnScreens, "Title notice, menus and closing notice",
+     "the program's own screens: the title notice, the main menu, the four section menus and the "
+     "closing notice",
+     &ScreenNotes},
+};
 
 // Built on first use: the page tables of the content library are complete by
 // then, whatever the order of static initialisation.
-struct Registry {
-    std::array<ReferencePage, 10> abbrev = numbered(AbbrevPages);
-    std::array<ReferencePage, 6> category = numbered(CategoryPages);
-    std::array<ReferencePage, 5> suffix = numbered(SuffixPages);
-    std::array<ReferencePage, 1> cpr{{{"1", "page 1", CprDiabeticPage.lines}}};
-    std::array<ReferencePage, 3> lab{{
-        {"tests-1", "page 1 (lab tests)", LabTestsPages[0].lines},
-        {"tests-2", "page 2 (lab tests)", LabTestsPages[1].lines},
-        {"values", "page 3 (lab values)", LabValuesPage.lines},
-    }};
-    std::array<ReferencePage, 14> classes = numbered(ClassPages);
-    std::array<ReferencePage, 1> hotline{{{"1", "page 1", HotlinePage.lines}}};
-    std::array<ReferencePage, 7> menus{{
-        {"title", "page 1 (title notice)", TitleNoticeLines},
-        {"main", "page 2 (main menu)", MainMenuLines},
-        {"abbreviations", "page 3 (abbreviations menu)", AbbrevMenuLines},
-        {"suffixes", "page 4 (suffixes and prefixes menu)", SuffixMenuLines},
-        {"cpr", "page 5 (CPR and laboratory menu)", CprMenuLines},
-        {"classifications", "page 6 (classifications menu)", ClassMenuLines},
-        {"closing", "page 7 (closing notice)", ClosingNoticeLines},
-    }};
-    std::array<ReferenceSection, 8> sections{{
-        {"categories", "General drug categories", "main menu choice 1: the six pages read in turn",
-         category, &CategoryNotes},
-        {"abbreviations", "Medical abbreviations", "main menu choice 2: the ten pages", abbrev,
-         &AbbrevNotes},
-        {"suffixes", "Medical suffixes and prefixes", "main menu choice 3: the five pages", suffix,
-         &SuffixNotes},
-        {"cpr", "CPR and diabetic information", "main menu choice 4, then 1: the CPR page", cpr,
-         &CprNotes},
-        {"lab", "Laboratory tests and values",
-         "main menu choice 4, then 2 (the two lab test pages) and 3 (the lab values page)", lab,
-         &LabNotes},
-        {"classifications", "Drug therapeutic classifications",
-         "main menu choice 5: pages 1 to 13; page 14 (V to Z) is held but no menu choice shows it",
-         classes, &ClassNotes},
-        {"hotline", "National medical hot-line numbers", "main menu choice 6: the one page",
-         hotline, &HotlineNotes},
-        {"menus", "Title notice, menus and closing notice",
-         "the program's own screens: the title notice, the main menu, the four section menus "
-         "and the closing notice",
-         menus, &ScreenNotes},
-    }};
+class Reference {
+  public:
+    Reference() {
+        for (const RegisteredPages& group : registeredPages()) {
+            if (textOf(group.section) == nullptr) {
+                throw std::logic_error("the registry's section '" + std::string(group.section) +
+                                       "' has no entry in the lookup's sections");
+            }
+        }
+        pages_.reserve(std::size(SectionTexts));
+        for (const SectionText& text : SectionTexts) {
+            std::vector<ReferencePage>& pages = pages_.emplace_back();
+            if (text.name == OwnScreens) {
+                addOwnScreens(pages);
+            } else {
+                addPages(text.name, pages);
+            }
+            if (pages.empty()) {
+                throw std::logic_error("the lookup's section '" + std::string(text.name) +
+                                       "' has no page in the registry");
+            }
+            sections_.push_back({text.name, text.title, text.covers, pages, text.notes});
+        }
+    }
+
+    std::span<const ReferenceSection> sections() const { return sections_; }
+
+  private:
+    static const SectionText* textOf(std::string_view name) {
+        for (const SectionText& text : SectionTexts) {
+            if (text.name == name) {
+                return &text;
+            }
+        }
+        return nullptr;
+    }
+
+    std::string_view keep(std::string text) { return strings_.emplace_back(std::move(text)); }
+
+    // Pages are numbered across the section's tables; where it has several,
+    // each page is also named after its table.
+    void addPages(std::string_view section, std::vector<ReferencePage>& pages) {
+        std::vector<const RegisteredPages*> groups;
+        for (const RegisteredPages& group : registeredPages()) {
+            if (group.section == section) {
+                groups.push_back(&group);
+            }
+        }
+        for (const RegisteredPages* group : groups) {
+            for (std::size_t i = 0; i < group->pages.size(); ++i) {
+                const std::string number = std::to_string(pages.size() + 1);
+                if (groups.size() == 1) {
+                    pages.push_back({keep(number), keep("page " + number), group->pages[i].lines});
+                    continue;
+                }
+                std::string name(group->lookupName);
+                if (group->pages.size() > 1) {
+                    name += "-" + std::to_string(i + 1);
+                }
+                pages.push_back({keep(name),
+                                 keep("page " + number + " (" + std::string(group->title) + ")"),
+                                 group->pages[i].lines});
+            }
+        }
+    }
+
+    void addOwnScreens(std::vector<ReferencePage>& pages) {
+        auto add = [&](std::string_view name, std::string_view title,
+                       std::span<const TextLine> lines) {
+            const std::string number = std::to_string(pages.size() + 1);
+            pages.push_back(
+                {name, keep("page " + number + " (" + std::string(title) + ")"), lines});
+        };
+        add(titleNotice().lookupName, titleNotice().title, titleNotice().lines);
+        for (const RegisteredMenu& named : registeredMenus()) {
+            add(named.lookupName, named.title, named.menu->lines);
+        }
+        add(closingNotice().lookupName, closingNotice().title, closingNotice().lines);
+    }
+
+    std::deque<std::string> strings_;  // names and titles made here; a deque keeps them in place
+    std::vector<std::vector<ReferencePage>> pages_;
+    std::vector<ReferenceSection> sections_;
 };
 
-const Registry& registry() {
-    static const Registry r;
+const Reference& reference() {
+    static const Reference r;
     return r;
 }
 
 }  // namespace
 
 std::span<const ReferenceSection> referenceSections() {
-    return registry().sections;
+    return reference().sections();
 }
 
 const ReferenceSection* findSection(std::string_view name) {

@@ -25,8 +25,9 @@ struct ReferenceSection {
 };
 
 // Every section, in the order the program's main menu offers them, then the
-// program's own screens. This is the one list of the reference's screens
-// that the lookup commands, the notes document and the atlas read.
+// program's own screens, made from the screen registry. The lookup commands,
+// the notes document and the atlas read it. Throws std::logic_error when the
+// registry names a section the lookup does not know, or the other way round.
 std::span<const ReferenceSection> referenceSections();
 
 // The section a user named, or nullptr.

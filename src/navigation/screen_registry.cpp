@@ -29,11 +29,31 @@ const std::array<RegisteredSection, 6> Sections{{
 }};
 
 const std::array<RegisteredMenu, 5> Menus{{
-    {.name = "main-menu", .noticeName = "main-menu-notice", .menu = &MainMenu},
-    {.name = "abbrev-menu", .noticeName = "abbrev-notice", .menu = &AbbrevMenu},
-    {.name = "suffix-menu", .noticeName = "suffix-notice", .menu = &SuffixMenu},
-    {.name = "cpr-menu", .noticeName = "cpr-notice", .menu = &CprMenu},
-    {.name = "class-menu", .noticeName = "class-notice", .menu = &ClassMenu},
+    {.name = "main-menu",
+     .noticeName = "main-menu-notice",
+     .menu = &MainMenu,
+     .lookupName = "main",
+     .title = "main menu"},
+    {.name = "abbrev-menu",
+     .noticeName = "abbrev-notice",
+     .menu = &AbbrevMenu,
+     .lookupName = "abbreviations",
+     .title = "abbreviations menu"},
+    {.name = "suffix-menu",
+     .noticeName = "suffix-notice",
+     .menu = &SuffixMenu,
+     .lookupName = "suffixes",
+     .title = "suffixes and prefixes menu"},
+    {.name = "cpr-menu",
+     .noticeName = "cpr-notice",
+     .menu = &CprMenu,
+     .lookupName = "cpr",
+     .title = "CPR and laboratory menu"},
+    {.name = "class-menu",
+     .noticeName = "class-notice",
+     .menu = &ClassMenu,
+     .lookupName = "classifications",
+     .title = "classifications menu"},
 }};
 
 const std::array<RegisteredPages, 8> Pages{{
@@ -44,11 +64,17 @@ const std::array<RegisteredPages, 8> Pages{{
      .section = "cpr",
      .pages = std::span<const Page>(&CprDiabeticPage, 1),
      .numbered = false},
-    {.name = "lab-tests-page", .section = "lab", .pages = LabTestsPages},
+    {.name = "lab-tests-page",
+     .section = "lab",
+     .pages = LabTestsPages,
+     .lookupName = "tests",
+     .title = "lab tests"},
     {.name = "lab-values",
      .section = "lab",
      .pages = std::span<const Page>(&LabValuesPage, 1),
-     .numbered = false},
+     .numbered = false,
+     .lookupName = "values",
+     .title = "lab values"},
     {.name = "class-page", .section = "classifications", .pages = ClassPages, .shownPages = 13},
     {.name = "hotline",
      .section = "hotline",
@@ -57,8 +83,16 @@ const std::array<RegisteredPages, 8> Pages{{
 }};
 
 const std::array<RegisteredNotice, 2> Notices{{
-    {.name = "title", .mode = ScreenMode::Graphics16, .lines = TitleNoticeLines},
-    {.name = "closing-notice", .mode = ScreenMode::Text, .lines = ClosingNoticeLines},
+    {.name = "title",
+     .mode = ScreenMode::Graphics16,
+     .lines = TitleNoticeLines,
+     .lookupName = "title",
+     .title = "title notice"},
+    {.name = "closing-notice",
+     .mode = ScreenMode::Text,
+     .lines = ClosingNoticeLines,
+     .lookupName = "closing",
+     .title = "closing notice"},
 }};
 
 std::string numbered(std::string_view name, std::size_t number) {
@@ -80,6 +114,13 @@ std::span<const RegisteredPages> registeredPages() {
 }
 std::span<const RegisteredNotice> registeredNotices() {
     return Notices;
+}
+
+const RegisteredNotice& titleNotice() {
+    return Notices.front();
+}
+const RegisteredNotice& closingNotice() {
+    return Notices.back();
 }
 
 std::string registeredPageName(const Page& page) {

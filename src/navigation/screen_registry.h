@@ -30,6 +30,8 @@ struct RegisteredMenu {
     std::string_view name;        // "abbrev-menu"
     std::string_view noticeName;  // "abbrev-notice"
     const Menu* menu = nullptr;
+    std::string_view lookupName;  // as `medref show menus NAME` takes it: "abbreviations"
+    std::string_view title;       // as the lookup commands print it: "abbreviations menu"
 };
 
 inline constexpr std::size_t EveryPageShown = std::numeric_limits<std::size_t>::max();
@@ -44,6 +46,10 @@ struct RegisteredPages {
     // How many pages, from the first on, some choice shows; the rest are
     // held in the table only.
     std::size_t shownPages = EveryPageShown;
+    // Where a section has several tables: what a user types for them
+    // ("tests" for "tests-1", "values") and what the lookup commands print.
+    std::string_view lookupName{};
+    std::string_view title{};
 
     std::size_t shownCount() const { return shownPages < pages.size() ? shownPages : pages.size(); }
 };
@@ -53,12 +59,19 @@ struct RegisteredNotice {
     std::string_view name;
     ScreenMode mode = ScreenMode::Graphics16;
     std::span<const TextLine> lines;
+    std::string_view lookupName;  // as `medref show menus NAME` takes it: "title"
+    std::string_view title;       // "title notice"
 };
+
+// The order of the program's own screens where they are listed together:
+// the title notice, the menus, then the closing notice.
 
 std::span<const RegisteredSection> registeredSections();
 std::span<const RegisteredMenu> registeredMenus();
 std::span<const RegisteredPages> registeredPages();
 std::span<const RegisteredNotice> registeredNotices();
+const RegisteredNotice& titleNotice();
+const RegisteredNotice& closingNotice();
 
 // The page's name ("abbrev-page-03", "hotline"), or empty when the page is
 // not in the registry.
