@@ -40,7 +40,7 @@ std::string asRead(std::string_view text) {
 
 TEST(Caveat, EveryDocumentCarriesItWordForWord) {
     const char* documents[] = {"README.md", "docs/content-notes.md", "docs/medref.1",
-                               "apps/medref/medref.desktop"};
+                               "apps/medref/medref.desktop", "web/index.html"};
     for (const char* path : documents) {
         const std::string text = asRead(testing::readSourceFile(path));
         ASSERT_FALSE(text.empty()) << path;
