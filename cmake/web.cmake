@@ -65,6 +65,13 @@ file(GLOB MEDREF_WASM_TEST_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tests/content/*_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/navigation/*_test.cpp)
 list(FILTER MEDREF_WASM_TEST_SOURCES EXCLUDE REGEX "/glyphs_test\\.cpp$")
+# Tests that read the project's own files (documents, sources) stay native.
+foreach(src IN LISTS MEDREF_WASM_TEST_SOURCES)
+  file(STRINGS ${src} reads_files REGEX "support/source_files\\.h")
+  if(reads_files)
+    list(REMOVE_ITEM MEDREF_WASM_TEST_SOURCES ${src})
+  endif()
+endforeach()
 add_executable(medref_wasm_tests ${MEDREF_WASM_TEST_SOURCES})
 target_include_directories(medref_wasm_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_compile_options(medref_wasm_tests PRIVATE
