@@ -85,6 +85,17 @@ class Reference {
 
     std::string_view keep(std::string text) { return strings_.emplace_back(std::move(text)); }
 
+    // "page 3" or "page 3 (lab values)". Built by appending: GCC 12 warns
+    // falsely (-Wrestrict) on a literal added to a std::string.
+    static std::string pageTitle(std::size_t number, std::string_view table = {}) {
+        std::string title("page ");
+        title.append(std::to_string(number));
+        if (!table.empty()) {
+            title.append(" (").append(table).append(")");
+        }
+        return title;
+    }
+
     // Pages are numbered across the section's tables; where it has several,
     // each page is also named after its table.
     void addPages(std::string_view section, std::vector<ReferencePage>& pages) {
@@ -96,17 +107,17 @@ class Reference {
         }
         for (const RegisteredPages* group : groups) {
             for (std::size_t i = 0; i < group->pages.size(); ++i) {
-                const std::string number = std::to_string(pages.size() + 1);
+                const std::size_t number = pages.size() + 1;
                 if (groups.size() == 1) {
-                    pages.push_back({keep(number), keep("page " + number), group->pages[i].lines});
+                    pages.push_back({keep(std::to_string(number)), keep(pageTitle(number)),
+                                     group->pages[i].lines});
                     continue;
                 }
                 std::string name(group->lookupName);
                 if (group->pages.size() > 1) {
-                    name += "-" + std::to_string(i + 1);
+                    name.append("-").append(std::to_string(i + 1));
                 }
-                pages.push_back({keep(name),
-                                 keep("page " + number + " (" + std::string(group->title) + ")"),
+                pages.push_back({keep(std::move(name)), keep(pageTitle(number, group->title)),
                                  group->pages[i].lines});
             }
         }
@@ -115,9 +126,7 @@ class Reference {
     void addOwnScreens(std::vector<ReferencePage>& pages) {
         auto add = [&](std::string_view name, std::string_view title,
                        std::span<const TextLine> lines) {
-            const std::string number = std::to_string(pages.size() + 1);
-            pages.push_back(
-                {name, keep("page " + number + " (" + std::string(title) + ")"), lines});
+            pages.push_back({name, keep(pageTitle(pages.size() + 1, title)), lines});
         };
         add(titleNotice().lookupName, titleNotice().title, titleNotice().lines);
         for (const RegisteredMenu& named : registeredMenus()) {
