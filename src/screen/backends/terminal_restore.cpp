@@ -91,9 +91,11 @@ void EmergencyRestore::setLeaveSequence(std::string_view leaveSequence) {
     // short, so the terminal reads the rest as it is meant.
     const std::string_view cancel = leaveSequence.empty() ? "" : "\x18";
     emergency.leaveLength = std::min(cancel.size() + leaveSequence.size(), emergency.leave.size());
-    std::memcpy(emergency.leave.data(), cancel.data(), cancel.size());
-    std::memcpy(emergency.leave.data() + cancel.size(), leaveSequence.data(),
-                emergency.leaveLength - cancel.size());
+    if (emergency.leaveLength > 0) {
+        std::memcpy(emergency.leave.data(), cancel.data(), cancel.size());
+        std::memcpy(emergency.leave.data() + cancel.size(), leaveSequence.data(),
+                    emergency.leaveLength - cancel.size());
+    }
     armed = wasArmed;
 }
 
