@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace medref {
 
@@ -57,6 +58,20 @@ class GraphicsReader {
             rowOf_[static_cast<std::size_t>(y)] = std::min(y / g.cellHeightPx, g.rows - 1);
         }
         use_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), OwnColour);
+        maskRows_.assign(static_cast<std::size_t>(g.rows) * static_cast<std::size_t>(w_), 0);
+        for (int r = 0; r < g.rows; ++r) {
+            for (int c = 0; c < g.columns; ++c) {
+                const int left = c * g.cellWidthPx;
+                if (masked[static_cast<std::size_t>(r) * static_cast<std::size_t>(g.columns) +
+                           static_cast<std::size_t>(c)] &&
+                    left < w_) {
+                    std::memset(maskRows_.data() +
+                                    static_cast<std::size_t>(r) * static_cast<std::size_t>(w_) +
+                                    static_cast<std::size_t>(left),
+                                1, static_cast<std::size_t>(std::min(g.cellWidthPx, w_ - left)));
+                }
+            }
+        }
     }
 
     std::vector<GraphicsCell> read() {
@@ -83,10 +98,26 @@ class GraphicsReader {
     }
 
   private:
-    bool maskedAt(int x, int y) const {
-        return masked_[static_cast<std::size_t>(rowOf_[static_cast<std::size_t>(y)]) *
-                           static_cast<std::size_t>(g_.columns) +
-                       static_cast<std::size_t>(columnOf_[static_cast<std::size_t>(x)])];
+    // One byte per pixel of a pixel row: 1 where a masked cell covers it.
+    const std::uint8_t* maskRow(int y) const {
+        return maskRows_.data() + static_cast<std::size_t>(rowOf_[static_cast<std::size_t>(y)]) *
+                                      static_cast<std::size_t>(w_);
+    }
+    bool maskedAt(int x, int y) const { return maskRow(y)[x] != 0; }
+
+    // Pixels with another colour on both sides (across the given
+    // neighbours), outside masked cells: where lines can be. Written so that
+    // the compiler can do a row at a time in vector registers.
+    bool thinPixels(const std::uint8_t* row, const std::uint8_t* a, const std::uint8_t* b,
+                    const std::uint8_t* mask, std::uint8_t* out) const {
+        std::uint8_t any = 0;
+        for (int x = 0; x < w_; ++x) {
+            const std::uint8_t t = static_cast<std::uint8_t>((row[x] != a[x]) & (row[x] != b[x]) &
+                                                             (mask[x] == 0) & (row[x] != 0));
+            out[x] = t;
+            any |= t;
+        }
+        return any != 0;
     }
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) +
@@ -103,10 +134,17 @@ class GraphicsReader {
     }
 
     void findHorizontalRuns() {
+        const std::vector<std::uint8_t> none(static_cast<std::size_t>(w_), 0xFF);
+        std::vector<std::uint8_t> thin(static_cast<std::size_t>(w_));
         for (int y = 0; y < h_; ++y) {
             const std::uint8_t* row = s_.row(y);
             const std::uint8_t* above = y > 0 ? s_.row(y - 1) : nullptr;
             const std::uint8_t* below = y + 1 < h_ ? s_.row(y + 1) : nullptr;
+            // Most rows hold no line at all.
+            if (!thinPixels(row, above != nullptr ? above : none.data(),
+                            below != nullptr ? below : none.data(), maskRow(y), thin.data())) {
+                continue;
+            }
             int x = 0;
             while (x < w_) {
                 if (maskedAt(x, y)) {
@@ -130,36 +168,51 @@ class GraphicsReader {
         }
     }
 
-    // Row by row, with one open run per column, so the surface is read in
-    // memory order.
+    // First the columns that can hold a vertical line at all, a row at a
+    // time; then those columns one by one.
     void findVerticalRuns() {
         const auto width = static_cast<std::size_t>(w_);
-        std::vector<int> start(width, -1);
-        std::vector<int> thin(width, 0);
-        std::vector<std::uint8_t> colour(width, 0);
-        for (int y = 0; y <= h_; ++y) {
-            const std::uint8_t* row = y < h_ ? s_.row(y) : nullptr;
-            for (int x = 0; x < w_; ++x) {
-                const auto i = static_cast<std::size_t>(x);
-                const bool masked = row != nullptr && maskedAt(x, y);
-                const bool open = start[i] >= 0;
-                if (open && (row == nullptr || masked || row[x] != colour[i])) {
-                    keepRun({true, x, start[i], y - 1, colour[i],
-                             start[i] > 0 && maskedAt(x, start[i] - 1), masked},
-                            thin[i]);
-                    start[i] = -1;
-                }
-                if (row == nullptr || masked) {
-                    continue;
-                }
-                const std::uint8_t c = row[x];
-                if (start[i] < 0) {
-                    start[i] = y;
-                    colour[i] = c;
-                    thin[i] = 0;
-                }
-                thin[i] += (x == 0 || row[x - 1] != c) && (x + 1 == w_ || row[x + 1] != c) ? 1 : 0;
+        std::vector<std::uint8_t> candidate(width, 0);
+        std::vector<std::uint8_t> thin(width);
+        std::vector<std::uint8_t> left(width), right(width);
+        for (int y = 0; y < h_; ++y) {
+            const std::uint8_t* row = s_.row(y);
+            // The neighbours on the left and on the right, as rows of their own.
+            left[0] = 0xFF;
+            std::memcpy(left.data() + 1, row, width - 1);
+            std::memcpy(right.data(), row + 1, width - 1);
+            right[width - 1] = 0xFF;
+            thinPixels(row, left.data(), right.data(), maskRow(y), thin.data());
+            for (std::size_t x = 0; x < width; ++x) {
+                candidate[x] |= thin[x];
             }
+        }
+        for (int x = 0; x < w_; ++x) {
+            if (candidate[static_cast<std::size_t>(x)] != 0) {
+                findRunsInColumn(x);
+            }
+        }
+    }
+
+    void findRunsInColumn(int x) {
+        int y = 0;
+        while (y < h_) {
+            if (maskedAt(x, y)) {
+                ++y;
+                continue;
+            }
+            const std::uint8_t c = s_.at(x, y);
+            const int start = y;
+            int thin = 0;
+            while (y < h_ && s_.at(x, y) == c && !maskedAt(x, y)) {
+                thin += (x == 0 || s_.at(x - 1, y) != c) && (x + 1 == w_ || s_.at(x + 1, y) != c)
+                            ? 1
+                            : 0;
+                ++y;
+            }
+            keepRun({true, x, start, y - 1, c, start > 0 && maskedAt(x, start - 1),
+                     y < h_ && maskedAt(x, y)},
+                    thin);
         }
     }
 
@@ -305,42 +358,56 @@ class GraphicsReader {
     // Area cells take the most common colour of their pixels, except that a
     // filled colour covering a quarter of the cell wins over black: the fill
     // is what makes a frame's shape recognisable in a grid this coarse.
+    // Cells of one colour, by far the most, are told at a glance.
     void fillBackgrounds(std::vector<GraphicsCell>& cells) const {
-        const auto columns = static_cast<std::size_t>(g_.columns);
-        std::vector<ColourCounts> counts(cells.size(), ColourCounts{});
-        for (int y = 0; y < h_; ++y) {
+        for (int r = 0; r < g_.rows; ++r) {
+            for (int c = 0; c < g_.columns; ++c) {
+                const std::size_t i =
+                    static_cast<std::size_t>(r) * static_cast<std::size_t>(g_.columns) +
+                    static_cast<std::size_t>(c);
+                if (!cells[i].line && !masked_[i]) {
+                    cells[i].background = areaColour(c * g_.cellWidthPx, r * g_.cellHeightPx);
+                }
+            }
+        }
+    }
+
+    std::uint8_t areaColour(int left, int top) const {
+        const int right = std::min(left + g_.cellWidthPx, w_);
+        const int bottom = std::min(top + g_.cellHeightPx, h_);
+        const std::uint8_t first = s_.at(left, top);
+        bool uniform = true;
+        for (int y = top; y < bottom && uniform; ++y) {
             const std::uint8_t* row = s_.row(y);
             const std::uint8_t* use = use_.data() + index(0, y);
-            ColourCounts* rowCounts =
-                counts.data() +
-                static_cast<std::size_t>(rowOf_[static_cast<std::size_t>(y)]) * columns;
-            for (int x = 0; x < w_; ++x) {
-                const std::uint8_t u = use[x];
-                if (u == NotArea) {
-                    continue;
+            std::uint8_t differs = 0;
+            for (int x = left; x < right; ++x) {
+                differs |= static_cast<std::uint8_t>((row[x] != first) | (use[x] != OwnColour));
+            }
+            uniform = differs == 0;
+        }
+        if (uniform) {
+            return first & 15;
+        }
+        ColourCounts n{};
+        int total = 0;
+        for (int y = top; y < bottom; ++y) {
+            const std::uint8_t* row = s_.row(y);
+            const std::uint8_t* use = use_.data() + index(0, y);
+            for (int x = left; x < right; ++x) {
+                if (use[x] != NotArea) {
+                    ++n[(use[x] == OwnColour ? row[x] : use[x]) & 15];
+                    ++total;
                 }
-                const std::uint8_t c = u == OwnColour ? row[x] : u;
-                ++rowCounts[columnOf_[static_cast<std::size_t>(x)]][c & 15];
             }
         }
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (cells[i].line) {
-                continue;
-            }
-            const ColourCounts& n = counts[i];
-            int total = 0;
-            for (int v : n) {
-                total += v;
-            }
-            const std::uint8_t best = mostCommon(n);
-            if (best != 0 || total == 0) {
-                cells[i].background = best;
-                continue;
-            }
-            const auto filled =
-                static_cast<std::uint8_t>(std::max_element(n.begin() + 1, n.end()) - n.begin());
-            cells[i].background = n[filled] * 4 >= total ? filled : 0;
+        const std::uint8_t best = mostCommon(n);
+        if (best != 0 || total == 0) {
+            return best;
         }
+        const auto filled =
+            static_cast<std::uint8_t>(std::max_element(n.begin() + 1, n.end()) - n.begin());
+        return n[filled] * 4 >= total ? filled : 0;
     }
 
     const Surface& s_;
@@ -351,6 +418,7 @@ class GraphicsReader {
     std::vector<int> columnOf_;
     std::vector<int> rowOf_;
     std::vector<std::uint8_t> use_;
+    std::vector<std::uint8_t> maskRows_;
     std::vector<Run> runs_;
 };
 
