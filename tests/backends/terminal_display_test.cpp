@@ -9,9 +9,9 @@
 
 #include <atomic>
 #include <clocale>
-#include <map>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -225,7 +225,9 @@ TEST_F(TerminalDisplayTest, SpeaksOnlyTheLocalesCharactersOutsideUtf8) {
         OffscreenBackend offscreen;
         Screen screen(offscreen);
         drawScreen(screen, AbbrevMenuFrame, nullptr, {});
-        screen.printLine(22, 10, std::string("caf\x82 \x9c" "5 \x01"));
+        screen.printLine(22, 10,
+                         std::string("caf\x82 \x9c"
+                                     "5 \x01"));
         display.present(screen.view());
         display.restoreDisplay();
     }
