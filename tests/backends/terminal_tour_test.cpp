@@ -15,6 +15,7 @@
 
 #include "child_process.h"
 #include "navigation/program.h"
+#include "pane_check.h"
 #include "recorded_run.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/backends/terminal_display.h"
@@ -25,15 +26,6 @@
 
 namespace medref::testing {
 namespace {
-
-bool rowHasText(const TerminalPicture& p, int row) {
-    for (int column = 1; column <= TerminalPicture::Columns; ++column) {
-        if (p.at(row, column).kind == CellKind::Text) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The first text of the screen, to say which one a failure is about.
 std::string firstText(const TerminalPicture& p) {
@@ -69,7 +61,7 @@ class PaneCheckedBackend final : public Backend {
         const int offset = (TerminalPicture::Columns - factsOf(view.mode).columns) / 2;
         std::string fault;
         const bool shown = eventually(std::chrono::seconds(10), [&] {
-            fault = mismatch(picture, view.inputMark, offset);
+            fault = paneMismatch(session_, rows_, picture, view.inputMark, offset);
             return fault.empty();
         });
         if (shown) {
@@ -95,43 +87,6 @@ class PaneCheckedBackend final : public Backend {
     int presented = 0;  // screens checked
 
   private:
-    std::string mismatch(const TerminalPicture& picture, std::optional<TextCell> mark, int offset) {
-        const std::vector<std::string> pane = session_.capture();
-        const std::vector<std::string> want = terminalLines(picture);
-        if (static_cast<int>(pane.size()) != rows_) {
-            return "the pane has " + std::to_string(pane.size()) + " lines";
-        }
-        std::vector<int> shownAt(want.size() + 1, -1);
-        std::size_t next = 0;
-        for (std::size_t line = 0; line < pane.size(); ++line) {
-            while (next < want.size() && want[next] != pane[line]) {
-                ++next;
-            }
-            if (next == want.size()) {
-                return "pane line " + std::to_string(line + 1) +
-                       " is no row of the screen, or out of order";
-            }
-            shownAt[next + 1] = static_cast<int>(line);
-            ++next;
-        }
-        for (int row = 1; row <= TerminalPicture::Rows; ++row) {
-            if ((rowHasText(picture, row) || (mark && mark->row == row)) &&
-                shownAt[static_cast<std::size_t>(row)] < 0) {
-                return "row " + std::to_string(row) + " is missing";
-            }
-        }
-        if (mark) {
-            const std::string cursor = session_.format("#{cursor_flag} #{cursor_y} #{cursor_x}");
-            const std::string expected =
-                "1 " + std::to_string(shownAt[static_cast<std::size_t>(mark->row)]) + " " +
-                std::to_string(mark->column - 1 + offset);
-            if (cursor != expected) {
-                return "the cursor is at " + cursor + ", not " + expected;
-            }
-        }
-        return "";
-    }
-
     TmuxSession& session_;
     OffscreenBackend script_;
     TerminalDisplay terminal_;
