@@ -1,28 +1,40 @@
 // What it costs to show one frame on the real displays: the window's scaling
 // and its upload to the X server, the terminal's summary of the cells and
 // curses' output. Frames alternate between two screens, so every present
-// has a whole screen of changes to show.
+// has a whole screen of changes to show; the tour benchmark goes through
+// every screen of the system in the order a run shows them.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "content/drawing.h"
 #include "content/frame_styles.h"
 #include "content/hotline_page.h"
 #include "content/program_screens.h"
+#include "navigation/program.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/backends/sdl_display.h"
 #include "screen/backends/terminal_cells.h"
 #include "screen/backends/terminal_display.h"
 #include "screen/backends/window_scaler.h"
 #include "screen/mode_facts.h"
+#include "screen/screen_observer.h"
 
 namespace medref {
 namespace {
@@ -91,17 +103,19 @@ BENCHMARK(summariseForTerminal)->Unit(benchmark::kMicrosecond);
 // terminal emulator would take it.
 class DrainedPty {
   public:
-    DrainedPty() {
+    explicit DrainedPty(int rows = 25) {
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
             throw std::runtime_error("no pseudo-terminal");
         }
         slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-        winsize size{25, 80, 0, 0};
+        winsize size{static_cast<unsigned short>(rows), 80, 0, 0};
         ioctl(master_, TIOCSWINSZ, &size);
         reader_ = std::thread([this] {
             char buffer[65536];
-            while (read(master_, buffer, sizeof buffer) > 0) {
+            ssize_t n = 0;
+            while ((n = read(master_, buffer, sizeof buffer)) > 0) {
+                bytes_ += static_cast<std::size_t>(n);
             }
         });
     }
@@ -111,11 +125,28 @@ class DrainedPty {
         close(master_);
     }
     int slave() const { return slave_; }
+    // Bytes read so far.
+    std::size_t bytes() const { return bytes_.load(); }
+    // The bytes that arrive from now until the output has been quiet for a
+    // moment: what one present sent.
+    std::size_t bytesOf(const std::function<void()>& write) const {
+        const std::size_t before = bytes();
+        write();
+        std::size_t seen = bytes();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (bytes() == seen) {
+                return seen - before;
+            }
+            seen = bytes();
+        }
+    }
 
   private:
     int master_ = -1;
     int slave_ = -1;
     std::thread reader_;
+    std::atomic<std::size_t> bytes_{0};
 };
 
 void presentToTerminal(benchmark::State& state) {
@@ -124,12 +155,79 @@ void presentToTerminal(benchmark::State& state) {
     DrainedPty pty;
     TerminalDisplay terminal(pty.slave(), pty.slave());
     std::int64_t i = 0;
+    const std::size_t before = pty.bytes();
     for (auto _ : state) {
         terminal.present(screens.view(i++));
     }
+    state.counters["bytesPerPresent"] =
+        benchmark::Counter(static_cast<double>(pty.bytes() - before) /
+                           static_cast<double>(std::max<std::int64_t>(i, 1)));
     terminal.restoreDisplay();
 }
 BENCHMARK(presentToTerminal)->Unit(benchmark::kMicrosecond);
+
+// Every screen of the tour, kept with its own copy of the pixels and cells.
+struct ShownScreen {
+    ScreenMode mode;
+    Surface surface;
+    CellGrid cells;
+    std::optional<TextCell> inputMark;
+    DisplayView view() const { return {mode, surface, cells, inputMark}; }
+};
+
+struct TourScreens final : ScreenObserver {
+    std::vector<ShownScreen> screens;
+    void onHold(int, std::int64_t, const DisplayView& v) override {
+        screens.push_back({v.mode, v.surface, v.cells, v.inputMark});
+    }
+    void onPrompt(PromptKind, TextCell, const DisplayView& v) override {
+        screens.push_back({v.mode, v.surface, v.cells, v.inputMark});
+    }
+};
+
+std::vector<ShownScreen> tourScreens() {
+    std::ifstream in(MEDREF_TOUR_KEYS_FILE);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string keys = text.str();
+    while (!keys.empty() && (keys.back() == '\n' || keys.back() == ' ')) {
+        keys.pop_back();
+    }
+    TourScreens tour;
+    OffscreenBackend backend(parseKeyScript(keys));
+    runProgram(backend, &tour);
+    return std::move(tour.screens);
+}
+
+// Each screen of the tour in turn, as the terminal shows them one after the
+// other in a run: the time per screen change, and the bytes each change
+// sends (the largest, and on average), at 80x25 (range 25) and 80x24.
+void presentTourToTerminal(benchmark::State& state) {
+    setenv("TERM", "xterm-256color", 1);
+    const std::vector<ShownScreen> screens = tourScreens();
+    if (screens.empty()) {
+        state.SkipWithError("no tour script at " MEDREF_TOUR_KEYS_FILE);
+        return;
+    }
+    DrainedPty pty(static_cast<int>(state.range(0)));
+    TerminalDisplay terminal(pty.slave(), pty.slave());
+    std::size_t largest = 0;
+    std::size_t total = 0;
+    for (const ShownScreen& s : screens) {
+        const std::size_t n = pty.bytesOf([&] { terminal.present(s.view()); });
+        largest = std::max(largest, n);
+        total += n;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        terminal.present(screens[i++ % screens.size()].view());
+    }
+    state.counters["screens"] = static_cast<double>(screens.size());
+    state.counters["largestBytes"] = static_cast<double>(largest);
+    state.counters["meanBytes"] = static_cast<double>(total) / static_cast<double>(screens.size());
+    terminal.restoreDisplay();
+}
+BENCHMARK(presentTourToTerminal)->Arg(25)->Arg(24)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace medref

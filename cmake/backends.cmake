@@ -50,11 +50,16 @@ endif()
 
 add_library(medref_terminal STATIC
   ${MEDREF_BACKENDS_DIR}/terminal_cells.cpp
+  ${MEDREF_BACKENDS_DIR}/terminal_charset.cpp
   ${MEDREF_BACKENDS_DIR}/terminal_display.cpp
   ${MEDREF_BACKENDS_DIR}/terminal_keyboard.cpp
+  ${MEDREF_BACKENDS_DIR}/terminal_lines.cpp
+  ${MEDREF_BACKENDS_DIR}/terminal_notice.cpp
   ${MEDREF_BACKENDS_DIR}/terminal_palette.cpp
   ${MEDREF_BACKENDS_DIR}/terminal_restore.cpp
-  ${MEDREF_BACKENDS_DIR}/terminal_signals.cpp)
+  ${MEDREF_BACKENDS_DIR}/terminal_rows.cpp
+  ${MEDREF_BACKENDS_DIR}/terminal_signals.cpp
+  ${MEDREF_BACKENDS_DIR}/terminal_type.cpp)
 target_link_libraries(medref_terminal PUBLIC medref_screen PkgConfig::NCURSESW)
 
 # Runs the program on a real backend and reports when the first frame was

@@ -10,6 +10,8 @@ if(TARGET medref_sdl AND TARGET medref_terminal AND TARGET medref AND TARGET Pkg
     ${CMAKE_CURRENT_SOURCE_DIR}/backends/support)
   target_link_libraries(medref_backend_test_support PUBLIC
     medref_core medref_sdl medref_terminal PkgConfig::X11)
+  # The tour key script and the screen names, for the tests that walk it.
+  target_link_libraries(medref_backend_test_support PUBLIC medref_shots_lib)
 endif()
 
 foreach(src ${MEDREF_BACKEND_TESTS})

@@ -11,14 +11,19 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "content/drawing.h"
+#include "content/frame_styles.h"
+#include "screen/backends/offscreen_backend.h"
 #include "screen/backends/terminal_restore.h"
 #include "screen/cell_grid.h"
+#include "screen/screen.h"
 #include "screen/surface.h"
 
 namespace medref {
@@ -49,8 +54,7 @@ class Pty {
             throw std::runtime_error("no pseudo-terminal");
         }
         slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-        winsize size{25, 80, 0, 0};
-        ioctl(master_, TIOCSWINSZ, &size);
+        resize(80, 25);
         reader_ = std::thread([this] { drain(); });
     }
     ~Pty() {
@@ -63,6 +67,10 @@ class Pty {
         return output_;
     }
     int slave() const { return slave_; }
+    void resize(int columns, int rows) const {
+        winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+        ioctl(master_, TIOCSWINSZ, &size);
+    }
     void type(const std::string& bytes) const {
         ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
@@ -104,36 +112,57 @@ sighandler_t handlerOf(int signal) {
     return current.sa_handler;
 }
 
-class TerminalDisplayTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* term = std::getenv("TERM");
-        savedTerm_ = term != nullptr ? std::optional<std::string>(term) : std::nullopt;
-        setenv("TERM", "xterm-256color", 1);
-    }
-    void TearDown() override {
-        if (savedTerm_) {
-            setenv("TERM", savedTerm_->c_str(), 1);
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        saved_ = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+        if (value != nullptr) {
+            setenv(name, value, 1);
         } else {
-            unsetenv("TERM");
+            unsetenv(name);
         }
     }
+    ~ScopedEnv() {
+        if (saved_) {
+            setenv(name_, saved_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
+  private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+class TerminalDisplayTest : public ::testing::Test {
+  protected:
     std::vector<InputEvent> typeAndRead(TerminalDisplay& display, const std::string& bytes) {
         pty.type(bytes);
         return display.waitInput(display.nowNs() + 2'000'000'000);
     }
 
+    ScopedEnv term_{"TERM", "xterm-256color"};
+    ScopedEnv locale_{"LC_ALL", "C.UTF-8"};
     Pty pty;
-    std::optional<std::string> savedTerm_;
 };
 
 TEST_F(TerminalDisplayTest, LeavesTheTerminalAsItFoundIt) {
     const std::string before = modesOf(pty.slave());
     const std::string locale = std::setlocale(LC_CTYPE, nullptr);
-    const sighandler_t segv = handlerOf(SIGSEGV);
+    std::map<int, sighandler_t> fatal;
+    for (int signal : fatalSignals()) {
+        fatal[signal] = handlerOf(signal);
+    }
     {
         TerminalDisplay display(pty.slave(), pty.slave());
+        for (int signal : {SIGUSR1, SIGALRM, SIGPIPE, SIGXCPU, SIGRTMIN, SIGRTMAX}) {
+            EXPECT_NE(handlerOf(signal), SIG_DFL) << strsignal(signal);
+        }
         EXPECT_NE(modesOf(pty.slave()), before) << "curses puts the terminal in raw mode";
         Surface surface(640, 350);
         CellGrid cells;
@@ -142,7 +171,9 @@ TEST_F(TerminalDisplayTest, LeavesTheTerminalAsItFoundIt) {
         display.restoreDisplay();
         EXPECT_EQ(modesOf(pty.slave()), before);
         EXPECT_EQ(handlerOf(SIGINT), SIG_DFL);
-        EXPECT_EQ(handlerOf(SIGSEGV), segv);
+        for (const auto& [signal, handler] : fatal) {
+            EXPECT_EQ(handlerOf(signal), handler) << strsignal(signal);
+        }
         EXPECT_EQ(std::setlocale(LC_CTYPE, nullptr), locale);
     }
     EXPECT_EQ(modesOf(pty.slave()), before) << "the destructor does not restore twice";
@@ -153,14 +184,83 @@ TEST_F(TerminalDisplayTest, LeavesTheTerminalAsItFoundIt) {
     EXPECT_GT(out.rfind("\x1b[?1049l"), out.find('A'));
 }
 
-TEST_F(TerminalDisplayTest, SetUpThatFailsHalfwayUndoesWhatItDid) {
-    setenv("TERM", "no-such-terminal", 1);
+// A terminal that curses cannot drive is refused before anything is sent
+// to it, with a message that names it.
+TEST_F(TerminalDisplayTest, RefusesAnUnusableTerminalTypeAndLeavesItAlone) {
+    struct Case {
+        const char* term;  // nullptr: unset
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, "TERM is not set"},
+        {"", "TERM is not set"},
+        {"no-such-terminal", "'no-such-terminal' (TERM): it is not in this system's terminal"},
+        {"dumb", "'dumb' (TERM): it cannot move the cursor"},
+    };
     const std::string before = modesOf(pty.slave());
-    EXPECT_THROW(TerminalDisplay(pty.slave(), pty.slave()), BackendFailure);
-    EXPECT_EQ(modesOf(pty.slave()), before);
-    EXPECT_EQ(handlerOf(SIGINT), SIG_DFL);
-    EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
-    EXPECT_EQ(handlerOf(SIGWINCH), SIG_DFL);
+    for (const Case& c : cases) {
+        ScopedEnv term("TERM", c.term);
+        try {
+            TerminalDisplay display(pty.slave(), pty.slave());
+            ADD_FAILURE() << (c.term != nullptr ? c.term : "unset") << " was accepted";
+        } catch (const BackendFailure& failure) {
+            EXPECT_NE(std::string(failure.what()).find(c.message), std::string::npos)
+                << failure.what();
+        }
+        EXPECT_EQ(modesOf(pty.slave()), before) << c.message;
+        for (int signal : {SIGINT, SIGTERM, SIGWINCH, SIGUSR1}) {
+            EXPECT_EQ(handlerOf(signal), SIG_DFL) << strsignal(signal);
+        }
+    }
+    EXPECT_EQ(pty.closeAndCollect(), "") << "something was sent to the terminal";
+}
+
+// LANG=C, or a terminal without UTF-8: frame lines through the terminal's
+// line-drawing set, other characters as ASCII stand-ins, never a byte that
+// is not ASCII.
+TEST_F(TerminalDisplayTest, SpeaksOnlyTheLocalesCharactersOutsideUtf8) {
+    ScopedEnv locale("LC_ALL", "C");
+    {
+        TerminalDisplay display(pty.slave(), pty.slave());
+        OffscreenBackend offscreen;
+        Screen screen(offscreen);
+        drawScreen(screen, AbbrevMenuFrame, nullptr, {});
+        screen.printLine(22, 10,
+                         std::string("caf\x82 \x9c"
+                                     "5 \x01"));
+        display.present(screen.view());
+        display.restoreDisplay();
+    }
+    const std::string out = pty.closeAndCollect();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        ASSERT_LT(static_cast<unsigned char>(out[i]), 0x80) << "byte " << i << " of the output";
+    }
+    // xterm's line-drawing set: entered, 'l' the top left corner, 'q' lines.
+    const std::size_t enter = out.find("\x1b(0");
+    ASSERT_NE(enter, std::string::npos);
+    EXPECT_NE(out.find("lq", enter), std::string::npos) << out;
+    EXPECT_NE(out.find("cafe L5 o"), std::string::npos);
+}
+
+// Smaller than 80x23: a notice until the terminal grows, and the break key
+// (or Ctrl+C) there ends the program at once.
+TEST_F(TerminalDisplayTest, ATooSmallTerminalShowsTheNoticeAndQuitsOnTheBreakKey) {
+    for (const char* key : {"\x1c", "\x03"}) {
+        pty.resize(79, 24);
+        TerminalDisplay display(pty.slave(), pty.slave());
+        Surface surface(640, 350);
+        CellGrid cells;
+        pty.type(std::string("6") + key);
+        display.present({ScreenMode::Text, surface, cells, std::nullopt});
+        const std::vector<InputEvent> got = display.waitInput(display.nowNs() + 2'000'000'000);
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].keystroke, Keystroke::character('6')) << "typed ahead, kept";
+        EXPECT_EQ(got[1].kind, InputEvent::Kind::Quit);
+        display.restoreDisplay();
+    }
+    const std::string out = pty.closeAndCollect();
+    EXPECT_NE(out.find("medref needs a terminal of at least 80 columns and 23 rows"),
+              std::string::npos);
 }
 
 TEST_F(TerminalDisplayTest, RefusesWhatIsNotATerminal) {

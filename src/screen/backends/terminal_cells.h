@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "screen/backend.h"
-#include "screen/surface.h"
 
 namespace medref {
+
+// What a terminal cell stands for: the area around the text, a frame line,
+// or printed text (which the terminal must never leave out).
+enum class CellKind : std::uint8_t { Area, Line, Text };
 
 // One character cell as a terminal shows it, in standard colours.
 struct TerminalCell {
@@ -14,6 +17,7 @@ struct TerminalCell {
     std::uint8_t foreground = 7;  // 0 to 15
     std::uint8_t background = 0;  // 0 to 15
     bool blink = false;
+    CellKind kind = CellKind::Area;
     friend bool operator==(const TerminalCell&, const TerminalCell&) = default;
 };
 
@@ -41,13 +45,10 @@ class TerminalPicture {
 // Text mode shows its cells as they are. In the graphics modes a cell that
 // holds printed text shows that text, and every other cell shows what its
 // pixels hold: the area colour as the background, and a frame line crossing
-// it as a line-drawing character in the line's colour. The 40 columns of
-// mode 1 stand in the middle of the 80.
+// it as a line-drawing character in the line's colour (see
+// readGraphicsCells). The cell of the input mark shows what lies under the
+// mark, since the terminal's cursor stands in for it. The 40 columns of mode
+// 1 stand in the middle of the 80.
 TerminalPicture terminalPicture(const DisplayView& view);
-
-// How a terminal cell shows the block of pixels with its top left corner at
-// (leftPx, topPx), at most 16x16; colours are the surface's own numbers.
-TerminalCell summariseCell(const Surface& surface, int leftPx, int topPx, int widthPx,
-                           int heightPx);
 
 }  // namespace medref

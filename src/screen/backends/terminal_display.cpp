@@ -7,17 +7,23 @@
 #include <termios.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "screen/backends/terminal_cells.h"
+#include "screen/backends/terminal_charset.h"
 #include "screen/backends/terminal_keyboard.h"
+#include "screen/backends/terminal_notice.h"
 #include "screen/backends/terminal_palette.h"
+#include "screen/backends/terminal_rows.h"
+#include "screen/backends/terminal_type.h"
 #include "screen/mode_facts.h"
 
 namespace medref {
@@ -28,27 +34,27 @@ namespace {
 // not coming; 25 ms still decodes the arrow keys of any local terminal.
 constexpr int EscapeDelayMs = 25;
 
+constexpr std::uint8_t ControlC = 3;
+
 std::string systemError(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-// Code page 437 needs the terminal's Unicode; a locale without UTF-8 falls
-// back to C.UTF-8, since terminals today speak UTF-8 whatever the locale says.
-void chooseUtf8Locale(UndoStack& undo) {
+// The terminal speaks the locale's character set: UTF-8 gets code page 437
+// as Unicode, any other set what it can show of it (see putCell).
+bool takeUserLocale(UndoStack& undo) {
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     const std::string previous = current != nullptr ? current : "C";
     undo.push([previous] { std::setlocale(LC_CTYPE, previous.c_str()); });
     std::setlocale(LC_CTYPE, "");
     const std::string codeset = nl_langinfo(CODESET);
-    if (codeset != "UTF-8" && codeset != "utf8") {
-        std::setlocale(LC_CTYPE, "C.UTF-8");
-    }
+    return codeset == "UTF-8" || codeset == "utf8";
 }
 
 // The capability strings that leave full-screen mode, for the emergency path.
 std::string leaveSequence() {
     std::string out;
-    for (const char* cap : {"rmkx", "sgr0", "cnorm", "rmcup"}) {
+    for (const char* cap : {"rmacs", "rmkx", "sgr0", "cnorm", "rmcup"}) {
         const char* s = tigetstr(cap);
         if (s != nullptr && s != reinterpret_cast<char*>(-1)) {
             out += s;
@@ -88,26 +94,31 @@ void TerminalDisplay::setUp() {
     if (tcgetattr(inFd_, &saved) != 0) {
         throw BackendFailure(systemError("cannot read the terminal's modes"));
     }
+    if (const auto problem = terminalTypeProblem(outFd_)) {
+        throw BackendFailure(*problem);
+    }
     const int ttyFd = inFd_;
     undo_.push([ttyFd, saved] { tcsetattr(ttyFd, TCSADRAIN, &saved); });
-    chooseUtf8Locale(undo_);
+    EmergencyRestore::arm(outFd_, inFd_, saved, undo_);
+    utf8_ = takeUserLocale(undo_);
     signals_.emplace(undo_);
     in_ = reopen(inFd_, "r", undo_);
     out_ = reopen(outFd_, "w", undo_);
-    startCurses(saved);
+    startCurses();
 }
 
-void TerminalDisplay::startCurses(const termios& saved) {
+void TerminalDisplay::startCurses() {
     curses_ = newterm(nullptr, out_, in_);
     if (curses_ == nullptr) {
         const char* term = std::getenv("TERM");
-        throw BackendFailure(std::string("cannot drive this terminal (TERM=") +
-                             (term != nullptr ? term : "") + ")");
+        throw BackendFailure(std::string("cannot drive the terminal type '") +
+                             (term != nullptr ? term : "") + "' (TERM)");
     }
     undo_.push([this] {
         endwin();
         delscreen(curses_);
         curses_ = nullptr;
+        EmergencyRestore::setLeaveSequence({});
     });
     set_term(curses_);
     raw();
@@ -123,7 +134,7 @@ void TerminalDisplay::startCurses(const termios& saved) {
         colours_ = COLORS;
     }
     teachAltLetterKeys();
-    EmergencyRestore::arm(outFd_, inFd_, saved, leaveSequence(), undo_);
+    EmergencyRestore::setLeaveSequence(leaveSequence());
 }
 
 void TerminalDisplay::restoreDisplay() {
@@ -148,7 +159,11 @@ std::int64_t TerminalDisplay::nowNs() {
 }
 
 bool TerminalDisplay::largeEnough() const {
-    return COLS >= TerminalPicture::Columns && LINES >= TerminalPicture::Rows;
+    return COLS >= TerminalPicture::Columns && LINES >= FewestTerminalRows;
+}
+
+bool TerminalDisplay::ending() const {
+    return quitting_ || signals_->stopRequested();
 }
 
 void TerminalDisplay::present(const DisplayView& view) {
@@ -157,7 +172,9 @@ void TerminalDisplay::present(const DisplayView& view) {
     if (!largeEnough()) {
         waitUntilLargeEnough();
     }
-    paint();
+    if (!ending()) {
+        paint();
+    }
 }
 
 short TerminalDisplay::pairFor(short foreground, short background) {
@@ -176,35 +193,60 @@ short TerminalDisplay::pairFor(short foreground, short background) {
     return static_cast<short>(next);
 }
 
+// Line-drawing characters as the locale allows; text characters outside
+// ASCII as the locale can write them, or as their ASCII stand-ins.
+void TerminalDisplay::putCell(int y, int x, const TerminalCell& cell) {
+    attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
+    short pair = 0;
+    if (colours_ > 0) {
+        const TerminalColour fg = terminalForeground(cell.foreground, colours_);
+        const TerminalColour bg = terminalBackground(cell.background, colours_);
+        pair = pairFor(fg.number, bg.number);
+        attributes |= fg.bold ? A_BOLD : A_NORMAL;
+    } else if (cell.background != 0) {
+        attributes |= A_REVERSE;
+    }
+    wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
+    if (!utf8_ && cell.character >= 0x80) {
+        if (const char letter = lineDrawingLetter(cell.character); letter != 0) {
+            // Through curses' table, which knows the terminal's line set and
+            // falls back to ASCII where it has none.
+            const chtype acs = NCURSES_ACS(letter);
+            text[0] = static_cast<wchar_t>(acs & A_CHARTEXT);
+            attributes |= static_cast<attr_t>(acs & A_ATTRIBUTES);
+        } else {
+            std::mbstate_t state{};
+            std::array<char, MB_LEN_MAX> bytes{};
+            if (std::wcrtomb(bytes.data(), text[0], &state) == static_cast<std::size_t>(-1)) {
+                text[0] = static_cast<wchar_t>(asciiStandIn(cell.character));
+            }
+        }
+    }
+    cchar_t glyph;
+    setcchar(&glyph, text, attributes, pair, nullptr);
+    // The bottom right cell reports an error because the cursor cannot move
+    // past it; the character is written all the same.
+    mvadd_wch(y, x, &glyph);
+}
+
 void TerminalDisplay::paint() {
     const TerminalPicture picture = terminalPicture(*view_);
-    const int top = (LINES - TerminalPicture::Rows) / 2;
+    const std::optional<int> markRow =
+        view_->inputMark ? std::optional<int>(view_->inputMark->row) : std::nullopt;
+    const std::vector<int> rows = rowsToShow(picture, markRow, LINES);
+    const int top = (LINES - static_cast<int>(rows.size())) / 2;
     const int left = (COLS - TerminalPicture::Columns) / 2;
     erase();
-    for (int row = 1; row <= TerminalPicture::Rows; ++row) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         for (int column = 1; column <= TerminalPicture::Columns; ++column) {
-            const TerminalCell& cell = picture.at(row, column);
-            attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
-            short pair = 0;
-            if (colours_ > 0) {
-                const TerminalColour fg = terminalForeground(cell.foreground, colours_);
-                const TerminalColour bg = terminalBackground(cell.background, colours_);
-                pair = pairFor(fg.number, bg.number);
-                attributes |= fg.bold ? A_BOLD : A_NORMAL;
-            } else if (cell.background != 0) {
-                attributes |= A_REVERSE;
-            }
-            const wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
-            cchar_t glyph;
-            setcchar(&glyph, text, attributes, pair, nullptr);
-            // The bottom right cell reports an error because the cursor
-            // cannot move past it; the character is written all the same.
-            mvadd_wch(top + row - 1, left + column - 1, &glyph);
+            putCell(top + static_cast<int>(i), left + column - 1, picture.at(rows[i], column));
         }
     }
     if (view_->inputMark) {
         const int offset = (TerminalPicture::Columns - factsOf(view_->mode).columns) / 2;
-        move(top + view_->inputMark->row - 1, left + offset + view_->inputMark->column - 1);
+        const auto shownAt = std::find(rows.begin(), rows.end(), view_->inputMark->row);
+        move(top + static_cast<int>(shownAt - rows.begin()),
+             left + offset + view_->inputMark->column - 1);
     }
     showCursor(view_->inputMark.has_value());
     refresh();
@@ -229,10 +271,10 @@ void TerminalDisplay::showCursor(bool shown) {
 void TerminalDisplay::paintTooSmall() {
     erase();
     attrset(A_NORMAL);
-    const std::string notice =
-        "medref needs a terminal of at least 80 columns and 25 rows; this one is " +
-        std::to_string(COLS) + "x" + std::to_string(LINES) + ". Make it larger to go on.";
-    mvaddstr(0, 0, notice.c_str());
+    const std::vector<std::string> lines = wrapWords(tooSmallNotice(COLS, LINES), COLS);
+    for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < LINES; ++i) {
+        mvaddstr(static_cast<int>(i), 0, lines[i].c_str());
+    }
     showCursor(false);
     refresh();
 }
@@ -250,12 +292,29 @@ void TerminalDisplay::followResize() {
     }
 }
 
+// Keys typed at the notice wait for the next prompt, as during a hold;
+// Ctrl+\ (the break key) and Ctrl+C end the program at once instead, since
+// nothing else can be done until the terminal grows.
 void TerminalDisplay::waitUntilLargeEnough() {
     paintTooSmall();
-    while (!largeEnough() && !signals_->stopRequested()) {
-        readKeys(pending_);
+    while (!largeEnough() && !ending()) {
+        std::vector<InputEvent> typed;
+        readKeys(typed);
+        for (const InputEvent& event : typed) {
+            const bool quitKey = event.kind == InputEvent::Kind::Break ||
+                                 (event.kind == InputEvent::Kind::Keystroke &&
+                                  event.keystroke == Keystroke::character(ControlC));
+            quitting_ = quitting_ || quitKey;
+            if (!quitKey) {
+                pending_.push_back(event);
+            }
+        }
+        if (quitting_) {
+            break;
+        }
         if (waitReady(std::nullopt) == Wake::HungUp) {
-            throw BackendFailure("the terminal was closed");
+            quitting_ = true;
+            signals_->requestStop();
         }
         if (signals_->takeResize()) {
             followResize();
@@ -293,12 +352,14 @@ TerminalDisplay::Wake TerminalDisplay::waitReady(std::optional<std::int64_t> dea
     return hungUp ? Wake::HungUp : Wake::Ready;
 }
 
+// A terminal that hangs up (closed, or its tmux server killed) ends the
+// program as SIGHUP does: a designed end, status 0.
 std::vector<InputEvent> TerminalDisplay::waitInput(std::optional<std::int64_t> deadlineNs) {
     failIfRestored();
     std::vector<InputEvent> events = std::move(pending_);
     pending_.clear();
     for (;;) {
-        if (signals_->stopRequested()) {
+        if (ending()) {
             events.push_back(InputEvent::quit());
             return events;
         }
@@ -315,8 +376,9 @@ std::vector<InputEvent> TerminalDisplay::waitInput(std::optional<std::int64_t> d
         if (!events.empty() || (deadlineNs && nowNs() >= *deadlineNs)) {
             return events;
         }
-        if (waitReady(deadlineNs) == Wake::HungUp && !signals_->stopRequested()) {
-            throw BackendFailure("the terminal was closed");
+        if (waitReady(deadlineNs) == Wake::HungUp) {
+            quitting_ = true;
+            signals_->requestStop();
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace medref {
 
@@ -27,9 +29,7 @@ void UndoStack::runAll() noexcept {
 
 namespace {
 
-constexpr std::array<int, 6> FatalSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGQUIT};
-
-// Everything the fatal signal handler reads, written before it is installed.
+// Everything the fatal signal handler reads, written while it is disarmed.
 struct EmergencyState {
     int outFd = -1;
     int ttyFd = -1;
@@ -49,6 +49,24 @@ void onFatalSignal(int signal) {
 
 }  // namespace
 
+std::vector<int> fatalSignals() {
+    std::vector<int> signals{SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                             SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGXCPU,
+                             SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS};
+#ifdef SIGSTKFLT
+    signals.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+    signals.push_back(SIGPWR);
+#endif
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
+        signals.push_back(s);
+    }
+#endif
+    return signals;
+}
+
 void EmergencyRestore::restoreNow() noexcept {
     if (!armed.exchange(false)) {
         return;
@@ -62,30 +80,51 @@ void EmergencyRestore::restoreNow() noexcept {
         }
         done += static_cast<std::size_t>(n);
     }
-    tcsetattr(emergency.ttyFd, TCSADRAIN, &emergency.saved);
+    // At once: waiting for output to drain could wait for ever on a terminal
+    // that is not being read.
+    tcsetattr(emergency.ttyFd, TCSANOW, &emergency.saved);
 }
 
-void EmergencyRestore::arm(int outFd, int ttyFd, const termios& saved,
-                           std::string_view leaveSequence, UndoStack& undo) {
+void EmergencyRestore::setLeaveSequence(std::string_view leaveSequence) {
+    const bool wasArmed = armed.exchange(false);
+    // Cancel (CAN) ends whatever escape sequence the signal may have cut
+    // short, so the terminal reads the rest as it is meant.
+    const std::string_view cancel = leaveSequence.empty() ? "" : "\x18";
+    emergency.leaveLength = std::min(cancel.size() + leaveSequence.size(), emergency.leave.size());
+    if (emergency.leaveLength > 0) {
+        std::memcpy(emergency.leave.data(), cancel.data(), cancel.size());
+        std::memcpy(emergency.leave.data() + cancel.size(), leaveSequence.data(),
+                    emergency.leaveLength - cancel.size());
+    }
+    armed = wasArmed;
+}
+
+void EmergencyRestore::arm(int outFd, int ttyFd, const termios& saved, UndoStack& undo) {
     emergency.outFd = outFd;
     emergency.ttyFd = ttyFd;
     emergency.saved = saved;
-    emergency.leaveLength = std::min(leaveSequence.size(), emergency.leave.size());
-    std::memcpy(emergency.leave.data(), leaveSequence.data(), emergency.leaveLength);
+    emergency.leaveLength = 0;
     armed = true;
 
-    auto previous = std::make_shared<std::array<struct sigaction, FatalSignals.size()>>();
+    const std::vector<int> signals = fatalSignals();
+    auto previous = std::make_shared<std::vector<std::pair<int, struct sigaction>>>();
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    for (std::size_t i = 0; i < FatalSignals.size(); ++i) {
-        sigaction(FatalSignals[i], &action, &(*previous)[i]);
+    for (int s : signals) {
+        struct sigaction old {};
+        if (sigaction(s, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) {
+            continue;
+        }
+        if (sigaction(s, &action, nullptr) == 0) {
+            previous->emplace_back(s, old);
+        }
     }
     undo.push([previous] {
         armed = false;
-        for (std::size_t i = 0; i < FatalSignals.size(); ++i) {
-            sigaction(FatalSignals[i], &(*previous)[i], nullptr);
+        for (const auto& [s, old] : *previous) {
+            sigaction(s, &old, nullptr);
         }
     });
 }

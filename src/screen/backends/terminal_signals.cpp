@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -39,15 +40,14 @@ void onSignal(int signal) {
     errno = savedErrno;
 }
 
+// Non-blocking, so that the handler's write never waits on a full pipe.
 void makePipe(std::array<int, 2>& fds) {
-    if (pipe(fds.data()) != 0) {
+    if (pipe2(fds.data(), O_NONBLOCK | O_CLOEXEC) != 0) {
         throw BackendFailure(std::string("cannot make the signal pipe: ") + std::strerror(errno));
     }
-    for (int fd : fds) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
 }
+
+constexpr std::array<int, 3> StopSignals{SIGINT, SIGTERM, SIGHUP};
 
 }  // namespace
 
@@ -75,8 +75,20 @@ TerminalSignals::TerminalSignals(UndoStack& undo) {
         sigaction(WatchedSignals[i], &action, &(*previous)[i]);
     }
     undo.push([previous] {
+        // Once the program has been told to stop, it is on its way out: a
+        // second stop signal (a closing terminal sends SIGHUP to the shell's
+        // whole process group, and again when the shell ends) must not turn
+        // that designed end into a death by signal.
+        const bool stopping = stopFlag.load();
         for (std::size_t i = 0; i < WatchedSignals.size(); ++i) {
-            sigaction(WatchedSignals[i], &(*previous)[i], nullptr);
+            const int s = WatchedSignals[i];
+            const bool isStop =
+                std::find(StopSignals.begin(), StopSignals.end(), s) != StopSignals.end();
+            if (stopping && isStop) {
+                signal(s, SIG_IGN);
+            } else {
+                sigaction(s, &(*previous)[i], nullptr);
+            }
         }
     });
 }
@@ -89,6 +101,10 @@ void TerminalSignals::drain() const {
 
 bool TerminalSignals::stopRequested() const {
     return stopFlag.load();
+}
+
+void TerminalSignals::requestStop() {
+    stopFlag = true;
 }
 
 bool TerminalSignals::takeResize() {

@@ -82,6 +82,18 @@ pid_t TmuxSession::panePid() {
     return static_cast<pid_t>(std::stol(format("#{pane_pid}")));
 }
 
+std::string TmuxSession::paneTty() {
+    return format("#{pane_tty}");
+}
+
+void TmuxSession::pipeOutput(const std::string& path) {
+    tmux({"pipe-pane", "-o", "cat > '" + path + "'"});
+}
+
+void TmuxSession::killServer() {
+    tmux({"kill-server"});
+}
+
 std::vector<pid_t> childrenOf(pid_t parent) {
     std::vector<pid_t> children;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {

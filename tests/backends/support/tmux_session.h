@@ -32,6 +32,13 @@ class TmuxSession {
     void resize(int columns, int rows);
     // The process that runs in the pane (the shell).
     pid_t panePid();
+    // The pane's terminal device, e.g. /dev/pts/3.
+    std::string paneTty();
+    // Copies everything the pane's program writes from now on to a file.
+    void pipeOutput(const std::string& path);
+    // Ends the server, as a closed terminal window would: the pane's
+    // terminal hangs up.
+    void killServer();
 
   private:
     std::string tmux(const std::vector<std::string>& arguments);
