@@ -34,7 +34,7 @@ TEST(MakeRun, ReachesTheMainMenuInATerminalAndChoiceSevenEndsIt) {
         "ulimit -c 0; unset DISPLAY WAYLAND_DISPLAY MAKEFLAGS MFLAGS MAKELEVEL; stty -g > " + d +
         "/before; make -C " MEDREF_SOURCE_DIR " run; echo $? > " + d + "/status; stty -g > " + d +
         "/after; exec sleep 600";
-    TmuxSession session(dir, 80, 25, command);
+    TmuxSession session(dir, 80, 24, command);
     // make may still have to configure and build the program.
     const bool menu = eventually(seconds(600), [&] {
         return joined(session.capture()).find("(7)= Quit") != std::string::npos;

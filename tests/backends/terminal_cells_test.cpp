@@ -15,7 +15,7 @@
 #include "screen/backends/terminal_lines.h"
 #include "screen/screen.h"
 #include "screen/screen_observer.h"
-#include "screen_namer.h"
+#include "navigation/screen_namer.h"
 #include "tour_keys.h"
 
 namespace medref {

@@ -9,7 +9,7 @@
 #include "navigation/program.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/screen_observer.h"
-#include "screen_namer.h"
+#include "navigation/screen_namer.h"
 #include "tour_keys.h"
 
 namespace medref {
