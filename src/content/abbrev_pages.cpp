@@ -254,26 +254,6 @@ constexpr TextLine Page10[] = {
     {22, 5, "WB = whole blood                       WBC = white blood count"},
 };
 static_assert(std::size(Page10) == 19);
-// The last cell wholly inside the inner rectangle is column 76; column 77
-// holds the rectangle's right edge, which one line of page 7 reaches.
-constexpr int LastInnerColumn = 76;
-
-constexpr int lastColumnOf(const TextLine& line) {
-    return line.column + static_cast<int>(line.text.size()) - 1;
-}
-
-// Every line ends by the last inner column, except the one on wideRow, which
-// ends on the frame's edge exactly.
-constexpr bool endsInside(std::span<const TextLine> lines, int wideRow = 0) {
-    for (const TextLine& line : lines) {
-        const int end = lastColumnOf(line);
-        if (line.row == wideRow ? end != LastInnerColumn + 1 : end > LastInnerColumn) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // One line per row from firstRow on, no row skipped.
 constexpr bool rowsFrom(std::span<const TextLine> lines, int firstRow) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -284,16 +264,17 @@ constexpr bool rowsFrom(std::span<const TextLine> lines, int firstRow) {
     return true;
 }
 
-static_assert(endsInside(Page1) && rowsFrom(Page1, 3));
-static_assert(endsInside(Page2) && rowsFrom(Page2, 3));
-static_assert(endsInside(Page3) && rowsFrom(Page3, 4));
-static_assert(endsInside(Page4) && rowsFrom(Page4, 4));
-static_assert(endsInside(Page5) && rowsFrom(Page5, 4));
-static_assert(endsInside(Page6) && rowsFrom(Page6, 4));
-static_assert(endsInside(Page7, 18) && rowsFrom(Page7, 4));
-static_assert(endsInside(Page8) && rowsFrom(Page8, 4));
-static_assert(endsInside(Page9) && rowsFrom(Page9, 4));
-static_assert(endsInside(Page10) && rowsFrom(Page10, 4));
+// Page 7's row 18 reaches one column further, onto the inner frame line.
+static_assert(fitsFrame(Page1, AbbrevPageFrame) && rowsFrom(Page1, 3));
+static_assert(fitsFrame(Page2, AbbrevPageFrameTall) && rowsFrom(Page2, 3));
+static_assert(fitsFrame(Page3, AbbrevPageFrame) && rowsFrom(Page3, 4));
+static_assert(fitsFrame(Page4, AbbrevPageFrame) && rowsFrom(Page4, 4));
+static_assert(fitsFrame(Page5, AbbrevPageFrame) && rowsFrom(Page5, 4));
+static_assert(fitsFrame(Page6, AbbrevPageFrame) && rowsFrom(Page6, 4));
+static_assert(fitsFrame(Page7, AbbrevPageFrame, 18) && rowsFrom(Page7, 4));
+static_assert(fitsFrame(Page8, AbbrevPageFrame) && rowsFrom(Page8, 4));
+static_assert(fitsFrame(Page9, AbbrevPageFrame) && rowsFrom(Page9, 4));
+static_assert(fitsFrame(Page10, AbbrevPageFrame) && rowsFrom(Page10, 4));
 
 constexpr PageEnding HoldThenMenu = PageEnding::holdThen(10, PageDestination::SectionMenu);
 

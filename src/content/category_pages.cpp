@@ -11,16 +11,6 @@
 namespace medref {
 namespace {
 
-// The frame's inside ends at column 78; nothing may reach beyond it.
-constexpr bool endsWithinFrame(std::span<const TextLine> lines) {
-    for (const TextLine& line : lines) {
-        if (line.column + static_cast<int>(line.text.size()) - 1 > 78) {
-            return false;
-        }
-    }
-    return true;
-}
-
 constexpr TextLine Page1[] = {
     {1, 30, " Med categories "},
     {3, 3, "ACE INHIBITORS = Drugs that interfere with the action of a substance "},
@@ -37,7 +27,7 @@ constexpr TextLine Page1[] = {
     {20, 3, "ANTILIPEMICS = Drugs that lower cholesterol and other fats in the blood."},
     {22, 3, "ANTIDEPRESSANTS = Prevents or relieves the effects of depression. The most"},
 };
-static_assert(std::size(Page1) == 14 && endsWithinFrame(Page1));
+static_assert(std::size(Page1) == 14 && fitsFrame(Page1, CategoryPageFrame));
 
 constexpr TextLine Page2[] = {
     {3, 3, "ANTIHISTIMINE = A drug that counter acts the effects of histimine. They"},
@@ -54,7 +44,7 @@ constexpr TextLine Page2[] = {
     {19, 3, "ANTIACIDS = Alkaline drugs, such as magnesium hydroxide, that reduce"},
     {20, 5, "the effects of the stomachs acid."},
 };
-static_assert(std::size(Page2) == 13 && endsWithinFrame(Page2));
+static_assert(std::size(Page2) == 13 && fitsFrame(Page2, CategoryPageFrame));
 
 constexpr TextLine Page3[] = {
     {3, 3, "ANTIARRHYTHMICS = Drugs that are used to control irregularities of the"},
@@ -72,7 +62,7 @@ constexpr TextLine Page3[] = {
     {20, 3, "BETA BLOCKERS = Drugs that block the effect of adrenaline on the heart,"},
     {21, 5, "reducing the heart beat rate. They are used as Antihypertensives"},
 };
-static_assert(std::size(Page3) == 14 && endsWithinFrame(Page3));
+static_assert(std::size(Page3) == 14 && fitsFrame(Page3, CategoryPageFrame));
 
 constexpr TextLine Page4[] = {
     {3, 3, "CALCIUM CHANNEL BLOCKERS = This group of drugs slow down the calcium "},
@@ -89,7 +79,7 @@ constexpr TextLine Page4[] = {
     {20, 5, "the hemoglobin and red cells in the blood"},
     {21, 5, "stream."},
 };
-static_assert(std::size(Page4) == 13 && endsWithinFrame(Page4));
+static_assert(std::size(Page4) == 13 && fitsFrame(Page4, CategoryPageFrame));
 
 constexpr TextLine Page5[] = {
     {3, 3, "IMMUNOSUPPRESIVES = Drugs that prevent or reduce the bodys normal reaction"},
@@ -104,7 +94,7 @@ constexpr TextLine Page5[] = {
     {19, 3, "SALICYLATES = Drugs like aspirin that ease pain, fever and inflammation."},
     {21, 3, "SCABICIDES = A drug that is caustic to the itch mites (arachnid)."},
 };
-static_assert(std::size(Page5) == 11 && endsWithinFrame(Page5));
+static_assert(std::size(Page5) == 11 && fitsFrame(Page5, CategoryPageFrame));
 
 constexpr TextLine Page6[] = {
     {3, 3, "SEDATIVE = Drug that produces a calming, relaxing or soothing effect on "},
@@ -117,7 +107,7 @@ constexpr TextLine Page6[] = {
     {12, 5, "disorders. "},
     {18, 35, "The End"},
 };
-static_assert(std::size(Page6) == 9 && endsWithinFrame(Page6));
+static_assert(std::size(Page6) == 9 && fitsFrame(Page6, CategoryPageFrame));
 
 constexpr PageEnding ThenContinue = PageEnding::continuePrompt();
 constexpr PageEnding ThenMainMenu = PageEnding::holdThen(10, PageDestination::MainMenu);

@@ -9,20 +9,18 @@ namespace medref {
 namespace {
 
 // Every drug line starts at column 5, one to a row from row 4 down with no
-// empty rows, and ends by column 78 so it stays inside the page frame.
+// empty rows, inside the page frame.
 constexpr int DrugColumn = 5;
 constexpr int FirstDrugRow = 4;
-constexpr int LastTextColumn = 78;
 
 constexpr bool laidOut(std::span<const TextLine> lines) {
     int row = FirstDrugRow;
     for (const TextLine& line : lines) {
-        const int lastColumn = line.column + static_cast<int>(line.text.size()) - 1;
-        if (line.row != row++ || line.column != DrugColumn || lastColumn > LastTextColumn) {
+        if (line.row != row++ || line.column != DrugColumn) {
             return false;
         }
     }
-    return true;
+    return fitsFrame(lines, ClassPageFrame);
 }
 
 constexpr TextLine Page1[] = {

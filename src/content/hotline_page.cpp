@@ -33,17 +33,8 @@ constexpr TextLine HotlineLines[] = {
 };
 static_assert(std::size(HotlineLines) == 17);
 
-// Every line stays within the columns of the frame's inside, 5 to 75; only
-// the title's row lies above it.
-constexpr bool insideFrameColumns(std::span<const TextLine> lines) {
-    for (const TextLine& line : lines) {
-        if (line.column < 5 || line.column + static_cast<int>(line.text.size()) - 1 > 75) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(insideFrameColumns(HotlineLines));
+// Only the title's row lies above the frame's inside.
+static_assert(fitsFrame(HotlineLines, HotlineFrame));
 
 }  // namespace
 

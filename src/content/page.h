@@ -14,6 +14,18 @@ struct TextLine {
     std::string_view text;
 };
 
+// Lines are printed in table order, which is top to bottom on every page.
+constexpr bool inRowOrder(std::span<const TextLine> lines) {
+    int previousRow = 0;
+    for (const TextLine& line : lines) {
+        if (line.row < previousRow) {
+            return false;
+        }
+        previousRow = line.row;
+    }
+    return true;
+}
+
 // Every line starts and ends inside the frame's columns; the row given, if
 // any, is the one line that runs exactly one column over the inner edge.
 constexpr bool fitsFrame(std::span<const TextLine> lines, const FrameStyle& frame,

@@ -10,16 +10,6 @@
 namespace medref {
 namespace {
 
-// The inside of both page frames ends at column 75.
-constexpr bool endsWithinFrame(std::span<const TextLine> lines) {
-    for (const TextLine& line : lines) {
-        if (line.column + static_cast<int>(line.text.size()) - 1 > 75) {
-            return false;
-        }
-    }
-    return true;
-}
-
 constexpr TextLine Page1[] = {
     {4, 8, "A- = away from                         ADIP / O = Fat"},
     {6, 8, "AB- = away from                        ABDOMIN/O = abdomen"},
@@ -31,7 +21,7 @@ constexpr TextLine Page1[] = {
     {18, 8, "-AGO = Attack                       ANGI/O = Blood or lymph vessels."},
     {20, 8, "ARTHR/O = Joint                        BRADY = Slow"},
 };
-static_assert(std::size(Page1) == 9 && endsWithinFrame(Page1));
+static_assert(std::size(Page1) == 9 && fitsFrame(Page1, SuffixPageFrame));
 
 constexpr TextLine Page2[] = {
     {4, 8, "BURS/O = Sack or fluid near a joint                   BRACHY- short"},
@@ -44,7 +34,7 @@ constexpr TextLine Page2[] = {
     {18, 8, "CYST/O = urinary bladder, sac                         CYT/O = cell"},
     {20, 8, "DE- = from, not, lack of                 DENDR/O = resembling a tree"},
 };
-static_assert(std::size(Page2) == 9 && endsWithinFrame(Page2));
+static_assert(std::size(Page2) == 9 && fitsFrame(Page2, SuffixPageFrame));
 
 constexpr TextLine Page3[] = {
     {4, 8, "-DESIS = bind, tie together               DIA- = through, between"},
@@ -57,7 +47,7 @@ constexpr TextLine Page3[] = {
     {18, 8, "FIBR/O = fiber, fibrous tissue            GASTR/O = stomach"},
     {20, 8, "-GENIC = producing, forming               -GLOBIN = protein "},
 };
-static_assert(std::size(Page3) == 9 && endsWithinFrame(Page3));
+static_assert(std::size(Page3) == 9 && fitsFrame(Page3, SuffixPageFrame));
 
 constexpr TextLine Page4[] = {
     {4, 8, "-GOGUE = make flow                         GON/E = seed"},
@@ -70,7 +60,7 @@ constexpr TextLine Page4[] = {
     {18, 8, "-OMA = tumor, mass                         OSTE/O = bone"},
     {20, 8, "PHIL/O = to like to love, attraqction     PLIC/o = fold or ridge"},
 };
-static_assert(std::size(Page4) == 9 && endsWithinFrame(Page4));
+static_assert(std::size(Page4) == 9 && fitsFrame(Page4, SuffixPageFrame));
 
 constexpr TextLine Page5[] = {
     {6, 8, "PY/O = pus                                RE- = back, again"},
@@ -78,7 +68,7 @@ constexpr TextLine Page5[] = {
     {10, 8, "SEPS/O = infection                        SUB- = under, less ,below"},
     {14, 35, "The End"},
 };
-static_assert(std::size(Page5) == 4 && endsWithinFrame(Page5));
+static_assert(std::size(Page5) == 4 && fitsFrame(Page5, SuffixPageFrameLow));
 
 constexpr PageEnding ThenMenu = PageEnding::holdThen(15, PageDestination::SectionMenu);
 
