@@ -11,9 +11,9 @@ namespace medref {
 namespace {
 
 constexpr std::size_t MaxLineLength = 255;
-constexpr std::uint8_t Enter = 13;
-constexpr std::uint8_t Backspace = 8;
-constexpr std::uint8_t Escape = 27;
+using KeyCode::Backspace;
+using KeyCode::Enter;
+using KeyCode::Escape;
 
 // The clock runs at exactly 1193180 / 65536 ticks per second.
 constexpr std::int64_t TickNumerator = 1193180;

@@ -41,6 +41,15 @@ enum class Key : std::uint8_t {
     AltLetter,
 };
 
+// The character codes of the control keys that the line editor acts on (and
+// Tab, which it keeps as typed). Every keyboard delivers them as these codes.
+namespace KeyCode {
+inline constexpr std::uint8_t Backspace = 8;
+inline constexpr std::uint8_t Tab = 9;
+inline constexpr std::uint8_t Enter = 13;
+inline constexpr std::uint8_t Escape = 27;
+}  // namespace KeyCode
+
 struct Keystroke {
     Key key = Key::Character;
     std::uint8_t code = 0;  // 0 for every key other than Key::Character

@@ -92,16 +92,16 @@ std::vector<ScriptItem> parseKeyScript(std::string_view script) {
         i += 2;
         switch (e) {
             case 'r':
-                character(13);
+                character(KeyCode::Enter);
                 break;
             case 'b':
-                character(8);
+                character(KeyCode::Backspace);
                 break;
             case 'e':
-                character(27);
+                character(KeyCode::Escape);
                 break;
             case 't':
-                character(9);
+                character(KeyCode::Tab);
                 break;
             case '\\':
                 character('\\');

@@ -58,13 +58,13 @@ std::optional<std::uint8_t> controlCode(SDL_Keycode sym) {
         case SDLK_RETURN:
         case SDLK_RETURN2:
         case SDLK_KP_ENTER:
-            return 13;
+            return KeyCode::Enter;
         case SDLK_BACKSPACE:
-            return 8;
+            return KeyCode::Backspace;
         case SDLK_ESCAPE:
-            return 27;
+            return KeyCode::Escape;
         case SDLK_TAB:
-            return 9;
+            return KeyCode::Tab;
         default:
             return std::nullopt;
     }

@@ -34,8 +34,8 @@ constexpr std::array<KeyCodeMapping, 14> NavigationKeys{{
     {KEY_C3, Key::PageDown},
 }};
 
-constexpr std::uint8_t Enter = 13;
-constexpr std::uint8_t Backspace = 8;
+using KeyCode::Backspace;
+using KeyCode::Enter;
 constexpr std::uint32_t Delete = 127;           // what most terminals send for Backspace
 constexpr std::uint32_t ControlBackslash = 28;  // the terminal's Ctrl+Break
 
