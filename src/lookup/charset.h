@@ -23,6 +23,7 @@ void appendStored(std::string& out, std::string_view stored, Charset charset);
 // than the line break never pass.
 void appendNoteText(std::string& out, std::string_view utf8, Charset charset);
 
+// One Unicode character as UTF-8.
 void appendUtf8(std::string& out, char32_t c);
 
 }  // namespace medref::lookup

@@ -17,14 +17,6 @@ namespace {
 
 using std::chrono::seconds;
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) {
-        out += line + "\n";
-    }
-    return out;
-}
-
 TEST(MakeRun, ReachesTheMainMenuInATerminalAndChoiceSevenEndsIt) {
     TempDir dir;
     const std::string d = dir.path();
@@ -37,15 +29,15 @@ TEST(MakeRun, ReachesTheMainMenuInATerminalAndChoiceSevenEndsIt) {
     TmuxSession session(dir, 80, 24, command);
     // make may still have to configure and build the program.
     const bool menu = eventually(seconds(600), [&] {
-        return joined(session.capture()).find("(7)= Quit") != std::string::npos;
+        return paneText(session.capture()).find("(7)= Quit") != std::string::npos;
     });
-    ASSERT_TRUE(menu) << "no main menu; the pane shows\n" << joined(session.capture());
+    ASSERT_TRUE(menu) << "no main menu; the pane shows\n" << paneText(session.capture());
     session.sendKeys({"7", "Enter"});
     const bool ended = eventually(seconds(30), [&] {
         return std::filesystem::exists(dir.file("after")) && !readFile(dir.file("after")).empty();
     });
-    ASSERT_TRUE(ended) << "make run has not ended; the pane shows\n" << joined(session.capture());
-    EXPECT_EQ(readFile(dir.file("status")), "0\n") << joined(session.capture());
+    ASSERT_TRUE(ended) << "make run has not ended; the pane shows\n" << paneText(session.capture());
+    EXPECT_EQ(readFile(dir.file("status")), "0\n") << paneText(session.capture());
     EXPECT_EQ(readFile(dir.file("after")), readFile(dir.file("before")))
         << "the terminal's modes changed";
     EXPECT_EQ(session.format("#{alternate_on}"), "0") << "still on the alternate screen";

@@ -24,14 +24,6 @@ namespace {
 
 using std::chrono::seconds;
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) {
-        out += line + "\n";
-    }
-    return out;
-}
-
 class TerminalRun : public ::testing::Test {
   protected:
     // The pane's shell notes the terminal's modes before and after the
@@ -46,17 +38,17 @@ class TerminalRun : public ::testing::Test {
     }
 
     bool shows(const std::function<bool(const std::string&)>& match) {
-        return eventually(seconds(15), [&] { return match(joined(session_->capture())); });
+        return eventually(seconds(15), [&] { return match(paneText(session_->capture())); });
     }
     bool showsText(const std::string& text) {
         return shows(
             [&](const std::string& screen) { return screen.find(text) != std::string::npos; });
     }
     void expectScreen(const TerminalPicture& expected, const char* what) {
-        const std::string want = joined(terminalLines(expected));
+        const std::string want = paneText(terminalLines(expected));
         const bool same = shows([&](const std::string& screen) { return screen == want; });
         EXPECT_TRUE(same) << what << ": the pane shows\n"
-                          << joined(session_->capture()) << "instead of\n"
+                          << paneText(session_->capture()) << "instead of\n"
                           << want;
     }
 
@@ -77,7 +69,7 @@ class TerminalRun : public ::testing::Test {
                    !readFile(dir_.file("after")).empty();
         });
         EXPECT_TRUE(ended) << "the program has not ended; the pane shows\n"
-                           << joined(session_->capture());
+                           << paneText(session_->capture());
         return ended ? std::stoi(readFile(dir_.file("status"))) : -1;
     }
 
@@ -129,7 +121,7 @@ TEST_P(TerminalRows, ShowTheMainMenuAndAPageWhole) {
                                return fault.empty();
                            }))
         << "main menu: " << fault << "\n"
-        << joined(session_->capture());
+        << paneText(session_->capture());
     session_->sendKeys({"6", "Enter"});
     EXPECT_TRUE(eventually(seconds(15),
                            [&] {
@@ -138,7 +130,7 @@ TEST_P(TerminalRows, ShowTheMainMenuAndAPageWhole) {
                                return fault.empty();
                            }))
         << "hot-line page: " << fault << "\n"
-        << joined(session_->capture());
+        << paneText(session_->capture());
     kill(programPid(), SIGTERM);
     EXPECT_EQ(endStatus(), 0);
     expectTerminalAsItWas();
@@ -158,11 +150,12 @@ TEST_F(TerminalRun, ASmallTerminalGetsANoticeUntilItIsLargeEnough) {
             }
         }
         return words == notice;
-    })) << joined(session_->capture());
+    })) << paneText(session_->capture());
     // Keys typed meanwhile wait for the prompt as they would during a hold.
     session_->sendKeys({"6", "Enter"});
     session_->resize(80, 24);
-    EXPECT_TRUE(showsText("NATIONAL MEDICAL HOTLINE PHONE NUMBERS")) << joined(session_->capture());
+    EXPECT_TRUE(showsText("NATIONAL MEDICAL HOTLINE PHONE NUMBERS"))
+        << paneText(session_->capture());
     kill(programPid(), SIGTERM);
     EXPECT_EQ(endStatus(), 0);
     expectTerminalAsItWas();
@@ -185,7 +178,7 @@ class TerminalNoticeEnding : public TerminalRun,
 TEST_P(TerminalNoticeEnding, EndsAtOnceWithStatusZero) {
     const NoticeEnding& e = GetParam();
     start(79, 24);
-    ASSERT_TRUE(showsText("medref needs a terminal")) << joined(session_->capture());
+    ASSERT_TRUE(showsText("medref needs a terminal")) << paneText(session_->capture());
     if (e.signal != 0) {
         kill(programPid(), e.signal);
     }
@@ -221,9 +214,9 @@ TEST_F(TerminalRun, SpeaksAsciiAndDrawsFramesWithTheLineSetOutsideUtf8) {
         std::ofstream go(dir_.file("go"));
         go << "\n";
     }
-    ASSERT_TRUE(showsText("(7)= Quit")) << joined(session_->capture());
+    ASSERT_TRUE(showsText("(7)= Quit")) << paneText(session_->capture());
     session_->sendKeys({"2", "Enter"});
-    ASSERT_TRUE(showsText("Abbrevations and Meanings Menu")) << joined(session_->capture());
+    ASSERT_TRUE(showsText("Abbrevations and Meanings Menu")) << paneText(session_->capture());
     kill(programPid(), SIGTERM);
     EXPECT_EQ(endStatus(), 0);
     std::string out;
@@ -254,7 +247,7 @@ TEST_F(TerminalRun, AClosedTerminalEndsTheProgramCleanly) {
                                 "/stderr; echo $? > " + d + "/status.new; mv " + d +
                                 "/status.new " + d + "/status";
     session_.emplace(dir_, 80, 25, command);
-    ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << joined(session_->capture());
+    ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << paneText(session_->capture());
     const pid_t program = programPid();
     session_->killServer();
     EXPECT_TRUE(eventually(seconds(10), [&] { return kill(program, 0) != 0; }))
@@ -283,7 +276,7 @@ class TerminalEnding : public TerminalRun, public ::testing::WithParamInterface<
 TEST_P(TerminalEnding, LeavesTheTerminalAsItWas) {
     const Ending& e = GetParam();
     start();
-    ASSERT_TRUE(showsText("(7)= Quit")) << joined(session_->capture());
+    ASSERT_TRUE(showsText("(7)= Quit")) << paneText(session_->capture());
     if (e.signal != 0) {
         kill(programPid(), e.signal);
     }
@@ -326,7 +319,7 @@ class TerminalSignal : public TerminalRun, public ::testing::WithParamInterface<
 TEST_P(TerminalSignal, RestoresTheTerminalAndEndsWithItsStatus) {
     const SignalEnding& e = GetParam();
     start();
-    ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << joined(session_->capture());
+    ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << paneText(session_->capture());
     kill(programPid(), e.signal);
     EXPECT_EQ(endStatus(), e.status);
     expectTerminalAsItWas();

@@ -1,5 +1,6 @@
 #include "recorded_run.h"
 
+#include "lookup/charset.h"
 #include "navigation/program.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/backends/window_geometry.h"
@@ -27,24 +28,6 @@ class Recorder final : public ScreenObserver {
   private:
     std::vector<RecordedScreen>& screens_;
 };
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -82,7 +65,7 @@ std::vector<std::string> terminalLines(const TerminalPicture& picture) {
     for (int row = 1; row <= TerminalPicture::Rows; ++row) {
         std::string line;
         for (int column = 1; column <= TerminalPicture::Columns; ++column) {
-            appendUtf8(line, picture.at(row, column).character);
+            lookup::appendUtf8(line, picture.at(row, column).character);
         }
         lines.push_back(rightTrimmed(line));
     }

@@ -125,4 +125,12 @@ std::string rightTrimmed(std::string line) {
     return line;
 }
 
+std::string paneText(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line + "\n";
+    }
+    return out;
+}
+
 }  // namespace medref::testing

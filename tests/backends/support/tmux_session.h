@@ -52,4 +52,7 @@ std::vector<pid_t> childrenOf(pid_t parent);
 
 std::string rightTrimmed(std::string line);
 
+// A pane's lines as one text, each line ended by a line break.
+std::string paneText(const std::vector<std::string>& lines);
+
 }  // namespace medref::testing
