@@ -11,6 +11,7 @@
 #include "content/cpr_section.h"
 #include "content/frame_styles.h"
 #include "support/content_checks.h"
+#include "support/shown_text.h"
 
 namespace medref {
 namespace {
@@ -160,24 +161,35 @@ TEST(CprPages, LabTopicsOpenInOrderAndContinueIndented) {
     }
 }
 
-TEST(CprPages, LabValuesTableIsStoredInFull) {
-    const TextLine expected[] = {
-        {2, 35, "LAB VALUES"},     {5, 32, "TEST             RANGE"},
-        {7, 30, "ALBUMIN"},        {7, 47, "3.5 - 5.0"},
-        {9, 30, "PROTIEN INTAKE"}, {9, 47, ".8 - 1.4"},
-        {11, 30, "POTASSIUM"},     {11, 47, "3.5 - 6.0"},
-        {13, 30, "PHOSPHORUS"},    {13, 47, "3.5 - 6.0"},
-        {15, 30, "CALCIUM"},       {15, 47, "8.5 - 11.5"},
-        {17, 30, "BLOOD SUGAR"},   {17, 47, "70 - 180"},
-        {19, 30, "FLUID GAINS"},   {19, 47, "< 3 KG"},
-    };
-    ASSERT_EQ(LabValuesPage.lines.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const TextLine& line = LabValuesPage.lines[i];
-        EXPECT_EQ(line.row, expected[i].row) << "line " << i;
-        EXPECT_EQ(line.column, expected[i].column) << "line " << i;
-        EXPECT_EQ(line.text, expected[i].text) << "line " << i;
-    }
+// Each test's name and range on one row, as the screen shows them.
+TEST(CprPages, LabValuesShowTheWholeTable) {
+    EXPECT_EQ(testing::shownText(LabValuesPage), testing::golden(R"(
+
+                                  LAB VALUES
+
+
+                               TEST             RANGE
+
+                             ALBUMIN          3.5 - 5.0
+
+                             PROTIEN INTAKE   .8 - 1.4
+
+                             POTASSIUM        3.5 - 6.0
+
+                             PHOSPHORUS       3.5 - 6.0
+
+                             CALCIUM          8.5 - 11.5
+
+                             BLOOD SUGAR      70 - 180
+
+                             FLUID GAINS      < 3 KG
+
+
+
+
+
+
+)"));
 }
 
 // The grid's columns span x 220-360 and 360-460, its lines y 80 and 280; a

@@ -9,6 +9,7 @@
 
 #include "content/frame_styles.h"
 #include "support/content_checks.h"
+#include "support/shown_text.h"
 
 namespace medref {
 namespace {
@@ -23,33 +24,35 @@ TEST(HotlinePage, IsHeldFifteenSecondsThenTheMainMenu) {
     EXPECT_EQ(HotlinePage.ending.destination, PageDestination::MainMenu);
 }
 
-TEST(HotlinePage, EveryLineIsStoredInOrder) {
-    const TextLine expected[] = {
-        {2, 22, "NATIONAL MEDICAL HOTLINE PHONE NUMBERS"},
-        {5, 7, "AIDS  800-462-1884                     AIDS  800-342-AIDS"},
-        {6, 7, "ACNE  800-235-ACNE                     ALCOHOL  800-ALCOHOL"},
-        {7, 7, "ALZHEIMERS  800-621-379                ANOREXIA  (201)836-1800"},
-        {8, 7, "BLINDNESS  800-424-8666                BULIMIA  (201)838-1800"},
-        {9, 7, "CANCER  800-4 CANCER                   CHILD ABUSE  800-442-4553"},
-        {10, 7, "CYSTIC FIBROSIS  800-FIGHT-CF          DIABETES  800-223-1138"},
-        {11, 7, "DIVING ACC  (919)684-8111              DRUG ABUSE   800-662-HELP"},
-        {12, 7, "EXPERIMENTAL DRUGS  800-822-7422       HEARING HDCP  800-442-8574"},
-        {13, 7, "HEART  800-241-6993                    HEMOPHILIA  (212)219-8180"},
-        {14, 7, "KIDNEY  800-638-8299                   LUPUS  800-558-121"},
-        {15, 7, "MEDICARE  800-462-9306                 MEDIC ALERT  800-344-3226"},
-        {16, 7, "MISSING CHILDREN  800-843-5681         PARKINSONS  800-327-4545"},
-        {17, 7, "PESTICIDES  800-858-7378               RESPIRATORY  800-222-LUNG"},
-        {18, 7, "ORGAN DONATION  800-528-2871         SEXUAL ADDICATION  800-622-949"},
-        {19, 7, "SNAKE ANTIVENIN  800-522-4611          SPINAL BIFIDA  800-621-3141"},
-        {20, 7, "SURGERY 800-638-6833"},
-    };
-    ASSERT_EQ(HotlinePage.lines.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const TextLine& line = HotlinePage.lines[i];
-        EXPECT_EQ(line.row, expected[i].row) << where("HotlinePage", expected[i]);
-        EXPECT_EQ(line.column, expected[i].column) << where("HotlinePage", expected[i]);
-        EXPECT_EQ(line.text, expected[i].text) << where("HotlinePage", expected[i]);
-    }
+// Every line as the screen shows it: text, place and order at once.
+TEST(HotlinePage, ShowsEveryLineAtItsPlace) {
+    EXPECT_EQ(testing::shownText(HotlinePage), testing::golden(R"(
+
+                     NATIONAL MEDICAL HOTLINE PHONE NUMBERS
+
+
+      AIDS  800-462-1884                     AIDS  800-342-AIDS
+      ACNE  800-235-ACNE                     ALCOHOL  800-ALCOHOL
+      ALZHEIMERS  800-621-379                ANOREXIA  (201)836-1800
+      BLINDNESS  800-424-8666                BULIMIA  (201)838-1800
+      CANCER  800-4 CANCER                   CHILD ABUSE  800-442-4553
+      CYSTIC FIBROSIS  800-FIGHT-CF          DIABETES  800-223-1138
+      DIVING ACC  (919)684-8111              DRUG ABUSE   800-662-HELP
+      EXPERIMENTAL DRUGS  800-822-7422       HEARING HDCP  800-442-8574
+      HEART  800-241-6993                    HEMOPHILIA  (212)219-8180
+      KIDNEY  800-638-8299                   LUPUS  800-558-121
+      MEDICARE  800-462-9306                 MEDIC ALERT  800-344-3226
+      MISSING CHILDREN  800-843-5681         PARKINSONS  800-327-4545
+      PESTICIDES  800-858-7378               RESPIRATORY  800-222-LUNG
+      ORGAN DONATION  800-528-2871         SEXUAL ADDICATION  800-622-949
+      SNAKE ANTIVENIN  800-522-4611          SPINAL BIFIDA  800-621-3141
+      SURGERY 800-638-6833
+
+
+
+
+
+)"));
 }
 
 // Where the second entry of a line starts: after the first run of four or more
