@@ -11,11 +11,11 @@
 #include "content/frame_styles.h"
 #include "content/program_screens.h"
 #include "navigation/program.h"
+#include "navigation/screen_namer.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/backends/terminal_lines.h"
 #include "screen/screen.h"
 #include "screen/screen_observer.h"
-#include "navigation/screen_namer.h"
 #include "tour_keys.h"
 
 namespace medref {
@@ -208,7 +208,7 @@ std::string seamsOf(const TerminalPicture& p) {
     };
     const auto textAt = [&](int row, int column) {
         return row >= 1 && row <= TerminalPicture::Rows && column >= 1 &&
-               column <= TerminalPicture::Columns && p.at(row, column).kind == CellKind::Text;
+               column <= TerminalPicture::Columns && p.at(row, column).kind == CellKind::Printed;
     };
     for (int row = 1; row <= TerminalPicture::Rows; ++row) {
         for (int column = 1; column <= TerminalPicture::Columns; ++column) {
@@ -353,9 +353,9 @@ TEST(TerminalPicture, ShowsAFramedScreenWithItsCornersEdgesAndText) {
         {10, 67, {U'│', 3, 9, false, CellKind::Line}},
         {1, 1, {U' ', 9, 9, false, CellKind::Area}},
         {12, 40, {U' ', 0, 0, false, CellKind::Area}},
-        {3, 35, {U' ', 15, 0, false, CellKind::Text}},
-        {3, 36, {U'M', 15, 0, false, CellKind::Text}},
-        {19, 31, {U'7', 15, 0, false, CellKind::Text}},
+        {3, 35, {U' ', 15, 0, false, CellKind::Printed}},
+        {3, 36, {U'M', 15, 0, false, CellKind::Printed}},
+        {19, 31, {U'7', 15, 0, false, CellKind::Printed}},
     };
     for (const Expect& e : expected) {
         EXPECT_EQ(picture.at(e.row, e.column), e.cell) << e.row << "," << e.column;
@@ -390,10 +390,10 @@ TEST(TerminalPicture, ShowsTextModeCellsAsTheyAre) {
     cells.at(2, 3) = {132, 11, 0, false, false};
     const TerminalPicture picture =
         terminalPicture({ScreenMode::Text, surface, cells, std::nullopt});
-    EXPECT_EQ(picture.at(1, 1), (TerminalCell{U'A', 14, 1, true, CellKind::Text}));
+    EXPECT_EQ(picture.at(1, 1), (TerminalCell{U'A', 14, 1, true, CellKind::Printed}));
     EXPECT_EQ(picture.at(1, 2), (TerminalCell{U' ', 7, 0, false, CellKind::Area}));
-    EXPECT_EQ(picture.at(25, 80), (TerminalCell{U'☺', 15, 4, false, CellKind::Text}));
-    EXPECT_EQ(picture.at(2, 3), (TerminalCell{U'ä', 11, 0, false, CellKind::Text}));
+    EXPECT_EQ(picture.at(25, 80), (TerminalCell{U'☺', 15, 4, false, CellKind::Printed}));
+    EXPECT_EQ(picture.at(2, 3), (TerminalCell{U'ä', 11, 0, false, CellKind::Printed}));
 }
 
 TEST(TerminalPicture, CentresTheFortyColumnsOfModeOne) {

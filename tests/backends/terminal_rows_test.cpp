@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "navigation/program.h"
+#include "navigation/screen_namer.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/screen_observer.h"
-#include "navigation/screen_namer.h"
 #include "tour_keys.h"
 
 namespace medref {
@@ -40,7 +40,7 @@ TerminalPicture pictureOf(const std::vector<std::string>& rows) {
                     cell = {U'─', 3, 0, false, CellKind::Line};
                     break;
                 default:
-                    cell = {static_cast<char32_t>(c), 15, 0, false, CellKind::Text};
+                    cell = {static_cast<char32_t>(c), 15, 0, false, CellKind::Printed};
             }
         }
     }
@@ -137,7 +137,7 @@ bool rowIsBlank(const TerminalPicture& p, int row) {
 
 bool rowHasText(const TerminalPicture& p, int row) {
     for (int column = 1; column <= TerminalPicture::Columns; ++column) {
-        if (p.at(row, column).kind == CellKind::Text) {
+        if (p.at(row, column).kind == CellKind::Printed) {
             return true;
         }
     }

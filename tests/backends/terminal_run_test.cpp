@@ -195,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, TerminalNoticeEnding,
                                            NoticeEnding{"SIGTERM", SIGTERM, {}},
                                            NoticeEnding{"SIGINT", SIGINT, {}},
                                            NoticeEnding{"SIGHUP", SIGHUP, {}}),
-                         [](const ::testing::TestParamInfo<NoticeEnding>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<NoticeEnding>& test) {
+                             return std::string(test.param.name);
                          });
 
 // LANG=C: every byte the program writes is ASCII, and the frames come
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"ClosingNotice", 0, {"7", "Enter"}, 0, ""},
                       Ending{"UnmatchedNumber", 0, {"0", "Enter"}, 0, ""},
                       Ending{"FatalError", 0, {"1E39", "Enter"}, 1, "Error 6  at pgm-ctr:"}),
-    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Ending>& test) { return std::string(test.param.name); });
 
 // Signals the program does not handle, whose default action ends the
 // process: the terminal is restored first, then the signal takes its
@@ -343,8 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                       killedBy("SIGBUS", SIGBUS), killedBy("SIGFPE", SIGFPE),
                       killedBy("SIGILL", SIGILL), killedBy("SIGSEGV", SIGSEGV),
                       killedBy("SIGRTMIN", SIGRTMIN), killedBy("SIGRTMAX", SIGRTMAX)),
-    [](const ::testing::TestParamInfo<SignalEnding>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<SignalEnding>& test) {
+        return std::string(test.param.name);
     });
 
 }  // namespace

@@ -123,8 +123,8 @@ TEST_P(TerminalTour, EveryScreenShowsItsTextAndPromptWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TerminalTour, ::testing::Values(24, 23),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Rows" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                             return "Rows" + std::to_string(test.param);
                          });
 
 }  // namespace

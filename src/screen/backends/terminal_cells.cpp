@@ -38,7 +38,7 @@ char32_t lineCharacter(const GraphicsCell& cell) {
 TerminalCell textCell(const Cell& cell) {
     const char32_t ch = cell.code == 0 ? U' ' : unicodeOf(cell.code);
     return {ch, static_cast<std::uint8_t>(cell.foreground & 15),
-            static_cast<std::uint8_t>(cell.background & 15), cell.blink, CellKind::Text};
+            static_cast<std::uint8_t>(cell.background & 15), cell.blink, CellKind::Printed};
 }
 
 // The input mark shows its cell inverted against the mode's highest colour;

@@ -9,7 +9,7 @@ namespace medref {
 
 // What a terminal cell stands for: the area around the text, a frame line,
 // or printed text (which the terminal must never leave out).
-enum class CellKind : std::uint8_t { Area, Line, Text };
+enum class CellKind : std::uint8_t { Area, Line, Printed };
 
 // One character cell as a terminal shows it, in standard colours.
 struct TerminalCell {

@@ -153,9 +153,9 @@ class GraphicsReader {
                 }
                 const std::uint8_t c = row[x];
                 const int start = x;
-                int thin = 0;
+                int thinCount = 0;
                 while (x < w_ && row[x] == c && !maskedAt(x, y)) {
-                    thin +=
+                    thinCount +=
                         (above == nullptr || above[x] != c) && (below == nullptr || below[x] != c)
                             ? 1
                             : 0;
@@ -163,7 +163,7 @@ class GraphicsReader {
                 }
                 keepRun({false, y, start, x - 1, c, start > 0 && maskedAt(start - 1, y),
                          x < w_ && maskedAt(x, y)},
-                        thin);
+                        thinCount);
             }
         }
     }

@@ -29,7 +29,7 @@ RowWeight ownWeight(const TerminalPicture& picture, int row, std::optional<int> 
     for (int column = 1; column <= TerminalPicture::Columns; ++column) {
         const TerminalCell& cell = picture.at(row, column);
         switch (cell.kind) {
-            case CellKind::Text:
+            case CellKind::Printed:
                 return RowWeight::Text;
             case CellKind::Line:
                 blank = false;

@@ -11,7 +11,7 @@ namespace {
 
 bool rowHasText(const TerminalPicture& p, int row) {
     for (int column = 1; column <= TerminalPicture::Columns; ++column) {
-        if (p.at(row, column).kind == CellKind::Text) {
+        if (p.at(row, column).kind == CellKind::Printed) {
             return true;
         }
     }
