@@ -32,7 +32,8 @@ if(CMAKE_CROSSCOMPILING)
     BUILD_BYPRODUCTS "${MEDREF_FONTGEN_DIR}/medref_fontgen"
     BUILD_ALWAYS ON)
   set(MEDREF_FONTGEN "${MEDREF_FONTGEN_DIR}/medref_fontgen")
-  set(MEDREF_FONTGEN_DEPENDS medref_host_fontgen)
+  # The tool's file too, so that the tables are made again when it changes.
+  set(MEDREF_FONTGEN_DEPENDS medref_host_fontgen "${MEDREF_FONTGEN_DIR}/medref_fontgen")
 else()
   find_package(ZLIB REQUIRED)
   add_subdirectory("${PROJECT_SOURCE_DIR}/tools/fontgen" "${PROJECT_BINARY_DIR}/tools/fontgen")

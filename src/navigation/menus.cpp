@@ -16,11 +16,11 @@ namespace medref {
 
 namespace {
 
-constexpr ChoiceAction wrongNumber{ActionKind::WrongNumber};
-constexpr ChoiceAction menuAgain{ActionKind::MenuAgain};
-constexpr ChoiceAction backToMainMenu{ActionKind::BackToMainMenu};
-constexpr ChoiceAction endProgram{ActionKind::EndProgram};
-constexpr ChoiceAction closeProgram{ActionKind::CloseProgram};
+constexpr ChoiceAction WrongNumberAction{ActionKind::WrongNumber};
+constexpr ChoiceAction MenuAgainAction{ActionKind::MenuAgain};
+constexpr ChoiceAction BackToMainMenuAction{ActionKind::BackToMainMenu};
+constexpr ChoiceAction EndProgramAction{ActionKind::EndProgram};
+constexpr ChoiceAction CloseProgramAction{ActionKind::CloseProgram};
 
 constexpr ChoiceAction showPage(int n) {
     return {ActionKind::ShowPage, n};
@@ -33,20 +33,20 @@ constexpr ChoiceRule page(int n) {
 }
 
 const std::array<ChoiceRule, 8> MainMenuRules{{
-    {8, 1000, wrongNumber},
+    {8, 1000, WrongNumberAction},
     {1, 1, openSection(DrugCategories)},
     {2, 2, openSection(Abbreviations)},
     {3, 3, openSection(SuffixesPrefixes)},
     {4, 4, openSection(CprLab)},
     {5, 5, openSection(DrugClassifications)},
     {6, 6, openSection(Hotlines)},
-    {7, 7, closeProgram},
+    {7, 7, CloseProgramAction},
 }};
 
 constexpr std::array<ChoiceRule, 13> AbbrevRules{{
-    {11, 19, wrongNumber},
-    {21, 1000, wrongNumber},
-    {20, 20, backToMainMenu},
+    {11, 19, WrongNumberAction},
+    {21, 1000, WrongNumberAction},
+    {20, 20, BackToMainMenuAction},
     page(1),
     page(2),
     page(3),
@@ -60,8 +60,8 @@ constexpr std::array<ChoiceRule, 13> AbbrevRules{{
 }};
 
 constexpr std::array<ChoiceRule, 7> SuffixRules{{
-    {6, 6, backToMainMenu},
-    {7, 1000, wrongNumber},
+    {6, 6, BackToMainMenuAction},
+    {7, 1000, WrongNumberAction},
     page(1),
     page(2),
     page(3),
@@ -70,16 +70,16 @@ constexpr std::array<ChoiceRule, 7> SuffixRules{{
 }};
 
 const std::array<ChoiceRule, 5> CprRules{{
-    {5, 1000, wrongNumber},
+    {5, 1000, WrongNumberAction},
     page(1),
     {2, 2, {ActionKind::RunPageSequence, 0, &LabTestsSequence}},
     page(3),
-    {4, 4, backToMainMenu},
+    {4, 4, BackToMainMenuAction},
 }};
 
 constexpr std::array<ChoiceRule, 15> ClassRules{{
-    {15, 1000, wrongNumber},
-    {14, 14, backToMainMenu},
+    {15, 1000, WrongNumberAction},
+    {14, 14, BackToMainMenuAction},
     page(1),
     page(2),
     page(3),
@@ -118,7 +118,7 @@ const Menu MainMenu{
     .lines = MainMenuLines,
     .promptCell = {23, 32},
     .rules = MainMenuRules,
-    .fallThrough = endProgram,
+    .fallThrough = EndProgramAction,
     .notice = {.mode = ScreenMode::Text, .column = 6, .text = "You entered an incorrect number!"},
     .pages = {},  // it opens sections, not pages
 };
@@ -131,7 +131,7 @@ const Menu AbbrevMenu{
     .lines = AbbrevMenuLines,
     .promptCell = {20, 32},
     .rules = AbbrevRules,
-    .fallThrough = endProgram,
+    .fallThrough = EndProgramAction,
     .notice = {.text = "YOU ENTERED A WRONG NUMBER!"},
     .pages = AbbrevPagePointers,
 };
@@ -142,7 +142,7 @@ const Menu SuffixMenu{
     .lines = SuffixMenuLines,
     .promptCell = {24, 30},
     .rules = SuffixRules,
-    .fallThrough = menuAgain,
+    .fallThrough = MenuAgainAction,
     .notice = {.clear = ClearFirst::No, .text = " YOU ENTERED A WRONG NUMBER!"},
     .pages = SuffixPagePointers,
 };
@@ -153,7 +153,7 @@ const Menu CprMenu{
     .lines = CprMenuLines,
     .promptCell = {21, 30},
     .rules = CprRules,
-    .fallThrough = endProgram,
+    .fallThrough = EndProgramAction,
     .notice = {.text = " YOU ENTERED A WRONG NUMBER!"},
     .pages = CprPagePointers,
 };
@@ -164,7 +164,7 @@ const Menu ClassMenu{
     .lines = ClassMenuLines,
     .promptCell = {21, 30},
     .rules = ClassRules,
-    .fallThrough = endProgram,
+    .fallThrough = EndProgramAction,
     .notice = {.text = " YOU ENTERED A WRONG NUMBER!"},
     // The fourteenth page is in the table, but no choice shows it.
     .pages = std::span<const Page* const>(ClassPagePointers).first(13),

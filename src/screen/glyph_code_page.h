@@ -9,7 +9,7 @@ namespace medref {
 // rather than their control meanings, so every code but 0 has a visible
 // character. The font generator looks glyphs up by these characters, and
 // unicodeOf answers from the same table, so the two can never disagree.
-inline constexpr std::array<char32_t, 256> kCodePage437Unicode = {
+inline constexpr std::array<char32_t, 256> CodePage437Unicode = {
     U'\0',     U'☺', U'☻',  U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○',  U'◙', U'♂', U'♀', U'♪', U'♫',
     U'☼',      U'►', U'◄',  U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑',  U'↓', U'→', U'←', U'∟', U'↔',
     U'▲',      U'▼', U' ',  U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',',

@@ -15,7 +15,7 @@ struct Alias {
     char32_t ch;
     int code;
 };
-constexpr Alias kAliases[] = {
+constexpr Alias Aliases[] = {
     {U'β', 0xE1},       // Greek small beta, drawn as ß
     {U'\u2211', 0xE4},  // n-ary summation sign ∑
     {U'μ', 0xE6},       // Greek small mu, drawn as µ
@@ -28,15 +28,15 @@ constexpr Alias kAliases[] = {
 }  // namespace
 
 std::span<const std::uint8_t, 14> glyph8x14(std::uint8_t code) {
-    return glyph_tables::kGlyphs8x14[code];
+    return glyph_tables::Glyphs8x14[code];
 }
 
 std::span<const std::uint8_t, 8> glyph8x8(std::uint8_t code) {
-    return glyph_tables::kGlyphs8x8[code];
+    return glyph_tables::Glyphs8x8[code];
 }
 
 char32_t unicodeOf(std::uint8_t code) {
-    return kCodePage437Unicode[code];
+    return CodePage437Unicode[code];
 }
 
 int codePage437Of(char32_t ch) {
@@ -46,11 +46,11 @@ int codePage437Of(char32_t ch) {
         return static_cast<int>(ch);
     }
     for (int code = 1; code < 256; ++code) {
-        if (kCodePage437Unicode[code] == ch) {
+        if (CodePage437Unicode[code] == ch) {
             return code;
         }
     }
-    for (const Alias& alias : kAliases) {
+    for (const Alias& alias : Aliases) {
         if (alias.ch == ch) {
             return alias.code;
         }

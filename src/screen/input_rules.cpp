@@ -13,7 +13,7 @@ namespace medref {
 namespace {
 
 // Longer digit runs answer 0 rather than lose digits.
-constexpr std::size_t kMaxDigits = 18;
+constexpr std::size_t MaxDigits = 18;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
@@ -95,7 +95,7 @@ NumberReading readBasePrefixed(std::string_view afterAmpersand) {
 
 // Far beyond the +-306 limit, so a held exponent decides exactly as the
 // typed one would, and no run of exponent digits can overflow.
-constexpr long kExponentCap = 1'000'000;
+constexpr long ExponentCap = 1'000'000;
 
 // The decimal form split into its pieces, before any limit is applied.
 struct DecimalParts {
@@ -104,7 +104,7 @@ struct DecimalParts {
     int fractionDigits = 0;
     bool hasExponent = false;     // an exponent letter was seen
     bool exponentDigits = false;  // at least one digit followed it
-    long exponent = 0;            // held to +-kExponentCap
+    long exponent = 0;            // held to +-ExponentCap
 };
 
 std::size_t readDigits(std::string_view text, std::size_t at, std::string& into) {
@@ -126,8 +126,8 @@ void readExponent(std::string_view text, std::size_t at, DecimalParts& parts) {
     while (at < text.size() && isDecimalDigit(text[at])) {
         parts.exponentDigits = true;
         magnitude = magnitude * 10 + (text[at] - '0');
-        if (magnitude > kExponentCap) {
-            magnitude = kExponentCap;
+        if (magnitude > ExponentCap) {
+            magnitude = ExponentCap;
         }
         ++at;
     }
@@ -163,7 +163,7 @@ DecimalParts scanDecimal(std::string_view text) {
 // no radix character, so the locale cannot change its reading.
 NumberReading nearestFloat(const std::string& digits, long power, bool negative) {
     std::array<char, 48> buffer{};
-    std::size_t length = digits.copy(buffer.data(), kMaxDigits);
+    std::size_t length = digits.copy(buffer.data(), MaxDigits);
     buffer[length++] = 'e';
     const auto written =
         std::to_chars(buffer.data() + length, buffer.data() + buffer.size() - 1, power);
@@ -184,7 +184,7 @@ NumberReading nearestFloat(const std::string& digits, long power, bool negative)
 
 NumberReading readDecimal(std::string_view text) {
     const DecimalParts parts = scanDecimal(text);
-    if (parts.digits.empty() || parts.digits.size() > kMaxDigits) {
+    if (parts.digits.empty() || parts.digits.size() > MaxDigits) {
         return {};
     }
     if (parts.hasExponent && !parts.exponentDigits) {
@@ -221,7 +221,7 @@ Text readText(std::string_view line) {
 Text upperCase(std::string_view text) {
     // The accented letters of the code page that have a capital in it; every
     // other accented letter stays as it is.
-    static constexpr std::array<std::array<unsigned char, 2>, 7> kAccented{{
+    static constexpr std::array<std::array<unsigned char, 2>, 7> Accented{{
         {132, 142},  // a umlaut
         {148, 153},  // o umlaut
         {129, 154},  // u umlaut
@@ -237,7 +237,7 @@ Text upperCase(std::string_view text) {
             c = static_cast<char>(code - 'a' + 'A');
             continue;
         }
-        for (const auto& [from, to] : kAccented) {
+        for (const auto& [from, to] : Accented) {
             if (code == from) {
                 c = static_cast<char>(to);
                 break;

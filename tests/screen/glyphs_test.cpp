@@ -22,7 +22,7 @@ struct CellSize {
     int heightPx;
     const char* fontPath;
 };
-constexpr CellSize kSizes[] = {{14, MEDREF_FONT_8X14}, {8, MEDREF_FONT_8X8}};
+constexpr CellSize Sizes[] = {{14, MEDREF_FONT_8X14}, {8, MEDREF_FONT_8X8}};
 
 Rows glyphRows(std::uint8_t code, int heightPx) {
     if (heightPx == 14) {
@@ -88,8 +88,8 @@ class ReferenceFont {
 };
 
 const ReferenceFont& referenceFont(const CellSize& size) {
-    static const ReferenceFont tall(kSizes[0].fontPath);
-    static const ReferenceFont small(kSizes[1].fontPath);
+    static const ReferenceFont tall(Sizes[0].fontPath);
+    static const ReferenceFont small(Sizes[1].fontPath);
     return size.heightPx == 14 ? tall : small;
 }
 
@@ -111,7 +111,7 @@ bool drawnHere(std::uint8_t code, int heightPx) {
 }
 
 TEST(Glyphs, EveryOtherCodeShowsTheFontsGlyphForItsCharacter) {
-    for (const CellSize& size : kSizes) {
+    for (const CellSize& size : Sizes) {
         for (int code = 1; code < 256; ++code) {
             const auto c = static_cast<std::uint8_t>(code);
             if (drawnHere(c, size.heightPx)) continue;
@@ -126,7 +126,7 @@ TEST(Glyphs, EveryOtherCodeShowsTheFontsGlyphForItsCharacter) {
 }
 
 TEST(Glyphs, EveryCodeButTheBlanksHasAGlyphOfItsOwn) {
-    for (const CellSize& size : kSizes) {
+    for (const CellSize& size : Sizes) {
         // Keyed by the rows as a string: a map keyed by the byte vector itself
         // trips a false -Wstringop-overread in GCC 12 at -O3.
         std::map<std::string, int> seen;
@@ -219,7 +219,7 @@ constexpr BoxCase kBoxCases[] = {
 TEST(Glyphs, BoxDrawingLinesMeetTheirNeighboursAtEveryEdge) {
     constexpr Edge kEdges[] = {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right};
     ASSERT_EQ(std::size(kBoxCases), 40u);
-    for (const CellSize& size : kSizes) {
+    for (const CellSize& size : Sizes) {
         // Every line leaves its cell where the plain lines │ ║ ─ ═ do, so that
         // any two box characters side by side join.
         const auto pattern = [&](char32_t ch, Edge edge) {
@@ -250,7 +250,7 @@ TEST(Glyphs, BoxDrawingLinesMeetTheirNeighboursAtEveryEdge) {
 }
 
 TEST(Glyphs, DoubleLinesAreTwoLinesAllTheWayAcross) {
-    for (const CellSize& size : kSizes) {
+    for (const CellSize& size : Sizes) {
         const Rows across = glyphRows(0xCD, size.heightPx);  // ═
         int fullRows = 0;
         for (const std::uint8_t row : across) {
@@ -287,7 +287,7 @@ std::vector<int> profileTowardsPoint(const Rows& rows, char32_t ch) {
 }
 
 TEST(Glyphs, TrianglesPointTheirOwnWay) {
-    for (const CellSize& size : kSizes) {
+    for (const CellSize& size : Sizes) {
         for (const char32_t ch : {U'►', U'◄', U'▲', U'▼'}) {
             const int code = codePage437Of(ch);
             const Rows rows = glyphRows(static_cast<std::uint8_t>(code), size.heightPx);

@@ -19,7 +19,7 @@ constexpr Line N = Line::None;
 constexpr Line S = Line::Single;
 constexpr Line D = Line::Double;
 
-constexpr BoxGlyph kBoxGlyphs[] = {
+constexpr BoxGlyph BoxGlyphs[] = {
     {0xB3, S, S, N, N},  // │
     {0xB4, S, S, S, N},  // ┤
     {0xB5, S, S, D, N},  // ╡
@@ -62,29 +62,29 @@ constexpr BoxGlyph kBoxGlyphs[] = {
     {0xDA, N, S, N, S},  // ┌
 };
 
-constexpr std::uint8_t kFirstBoxCode = 0xB3;
-constexpr std::uint8_t kLastBoxCode = 0xDA;
+constexpr std::uint8_t FirstBoxCode = 0xB3;
+constexpr std::uint8_t LastBoxCode = 0xDA;
 
 constexpr bool codesRunInOrder() {
-    int expected = kFirstBoxCode;
-    for (const BoxGlyph& glyph : kBoxGlyphs) {
+    int expected = FirstBoxCode;
+    for (const BoxGlyph& glyph : BoxGlyphs) {
         if (glyph.code != expected++) {
             return false;
         }
     }
-    return expected == kLastBoxCode + 1;
+    return expected == LastBoxCode + 1;
 }
 static_assert(codesRunInOrder(), "one entry per box-drawing code, in code order");
 
 // Columns of the vertical lines: a single line is two pixels wide at 3 and 4;
 // a double line is two such lines at 2-3 and 5-6 with column 4 between them.
-constexpr int kSingleLeftCol = 3;
-constexpr int kSingleRightCol = 4;
-constexpr int kLeftLineFirstCol = 2;
-constexpr int kLeftLineLastCol = 3;
-constexpr int kRightLineFirstCol = 5;
-constexpr int kRightLineLastCol = 6;
-constexpr int kGapCol = 4;
+constexpr int SingleLeftCol = 3;
+constexpr int SingleRightCol = 4;
+constexpr int LeftLineFirstCol = 2;
+constexpr int LeftLineLastCol = 3;
+constexpr int RightLineFirstCol = 5;
+constexpr int RightLineLastCol = 6;
+constexpr int GapCol = 4;
 
 Line styleOf(Line a, Line b) {
     return a != Line::None ? a : b;
@@ -104,22 +104,22 @@ void drawDoubleArms(GlyphCanvas& canvas, const BoxGlyph& g, int lineRow) {
     const bool doubleAcross = across == Line::Double;
     const bool doubleAlong = along == Line::Double;
     if (g.up == Line::Double) {
-        canvas.fill(kLeftLineFirstCol, 0, kRightLineLastCol, doubleAcross ? bottom : lineRow);
+        canvas.fill(LeftLineFirstCol, 0, RightLineLastCol, doubleAcross ? bottom : lineRow);
     }
     if (g.down == Line::Double) {
-        canvas.fill(kLeftLineFirstCol, doubleAcross ? top : lineRow, kRightLineLastCol, last);
+        canvas.fill(LeftLineFirstCol, doubleAcross ? top : lineRow, RightLineLastCol, last);
     }
     if (g.left == Line::Double) {
-        canvas.fill(0, top, doubleAlong ? kRightLineLastCol : kSingleRightCol, bottom);
+        canvas.fill(0, top, doubleAlong ? RightLineLastCol : SingleRightCol, bottom);
     }
     if (g.right == Line::Double) {
-        canvas.fill(doubleAlong ? kLeftLineFirstCol : kSingleLeftCol, top, 7, bottom);
+        canvas.fill(doubleAlong ? LeftLineFirstCol : SingleLeftCol, top, 7, bottom);
     }
 
-    if (g.up == Line::Double) canvas.erase(kGapCol, 0, kGapCol, lineRow);
-    if (g.down == Line::Double) canvas.erase(kGapCol, lineRow, kGapCol, last);
-    if (g.left == Line::Double) canvas.erase(0, lineRow, kGapCol, lineRow);
-    if (g.right == Line::Double) canvas.erase(kGapCol, lineRow, 7, lineRow);
+    if (g.up == Line::Double) canvas.erase(GapCol, 0, GapCol, lineRow);
+    if (g.down == Line::Double) canvas.erase(GapCol, lineRow, GapCol, last);
+    if (g.left == Line::Double) canvas.erase(0, lineRow, GapCol, lineRow);
+    if (g.right == Line::Double) canvas.erase(GapCol, lineRow, 7, lineRow);
 }
 
 // Where a single arm stops. It runs straight through when the opposite arm is
@@ -152,26 +152,25 @@ void drawSingleArms(GlyphCanvas& canvas, const BoxGlyph& g, int lineRow) {
         const int end = g.down != Line::None
                             ? last
                             : singleArmEnd(across, acrossRunsOn, {top, bottom, lineRow});
-        canvas.fill(kSingleLeftCol, 0, kSingleRightCol, end);
+        canvas.fill(SingleLeftCol, 0, SingleRightCol, end);
     }
     if (g.down == Line::Single) {
         const int start =
             g.up != Line::None ? 0 : singleArmEnd(across, acrossRunsOn, {bottom, top, lineRow});
-        canvas.fill(kSingleLeftCol, start, kSingleRightCol, last);
+        canvas.fill(SingleLeftCol, start, SingleRightCol, last);
     }
     if (g.left == Line::Single) {
         const int end = g.right != Line::None
                             ? 7
                             : singleArmEnd(along, alongRunsOn,
-                                           {kLeftLineLastCol, kRightLineLastCol, kSingleRightCol});
+                                           {LeftLineLastCol, RightLineLastCol, SingleRightCol});
         canvas.fill(0, lineRow, end, lineRow);
     }
     if (g.right == Line::Single) {
-        const int start =
-            g.left != Line::None
-                ? 0
-                : singleArmEnd(along, alongRunsOn,
-                               {kRightLineFirstCol, kLeftLineFirstCol, kSingleLeftCol});
+        const int start = g.left != Line::None
+                              ? 0
+                              : singleArmEnd(along, alongRunsOn,
+                                             {RightLineFirstCol, LeftLineFirstCol, SingleLeftCol});
         canvas.fill(start, lineRow, 7, lineRow);
     }
 }
@@ -179,10 +178,10 @@ void drawSingleArms(GlyphCanvas& canvas, const BoxGlyph& g, int lineRow) {
 }  // namespace
 
 std::optional<GlyphRows> drawBoxGlyph(std::uint8_t code, int heightPx, int lineRowPx) {
-    if (code < kFirstBoxCode || code > kLastBoxCode) {
+    if (code < FirstBoxCode || code > LastBoxCode) {
         return std::nullopt;
     }
-    const BoxGlyph& glyph = kBoxGlyphs[code - kFirstBoxCode];
+    const BoxGlyph& glyph = BoxGlyphs[code - FirstBoxCode];
     GlyphCanvas canvas(heightPx);
     // Single arms go last: where one crosses a double line's gap (╪, ╫) it
     // must stay whole.

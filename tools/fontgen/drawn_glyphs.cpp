@@ -20,7 +20,7 @@ struct HandGlyph {
 // The 14-row font has no glyph at all for ₧ ⌐ ∞ ∩ ≡ ⁿ, and a blank one for ¶.
 // These follow its style: two-pixel upright strokes, one-pixel bars.
 // clang-format off
-constexpr HandGlyph<14> kHand8x14[] = {
+constexpr HandGlyph<14> Hand8x14[] = {
     {0x14,  // ¶
      {"........",
       "........",
@@ -133,7 +133,7 @@ constexpr HandGlyph<14> kHand8x14[] = {
 // most of the Greek letters and ε to glyphs of other characters (α shows as
 // ß, Γ as ├, Ω as ┘, φ as ÷, and so on), so those are drawn here as well.
 // clang-format off
-constexpr HandGlyph<8> kHand8x8[] = {
+constexpr HandGlyph<8> Hand8x8[] = {
     {0x9E,  // ₧
      {"####....",
       "##.##...",
@@ -301,8 +301,8 @@ constexpr bool wellFormed(const HandGlyph<HeightPx> (&glyphs)[Count]) {
     }
     return true;
 }
-static_assert(wellFormed(kHand8x14), "every row is eight pixels of '#' and '.'");
-static_assert(wellFormed(kHand8x8), "every row is eight pixels of '#' and '.'");
+static_assert(wellFormed(Hand8x14), "every row is eight pixels of '#' and '.'");
+static_assert(wellFormed(Hand8x8), "every row is eight pixels of '#' and '.'");
 
 template <std::size_t HeightPx, std::size_t Count>
 std::optional<GlyphRows> handGlyph(const HandGlyph<HeightPx> (&glyphs)[Count], std::uint8_t code) {
@@ -338,7 +338,7 @@ std::optional<GlyphRows> drawnGlyph(std::uint8_t code, int heightPx) {
     if (auto pointer = drawPointer(code, heightPx)) {
         return pointer;
     }
-    return heightPx == 14 ? handGlyph(kHand8x14, code) : handGlyph(kHand8x8, code);
+    return heightPx == 14 ? handGlyph(Hand8x14, code) : handGlyph(Hand8x8, code);
 }
 
 }  // namespace fontgen

@@ -38,7 +38,7 @@ GlyphTable buildTable(const std::string& path, int heightPx) {
     GlyphTable table;
     std::string missing;
     for (int code = 0; code < 256; ++code) {
-        const char32_t ch = medref::kCodePage437Unicode[static_cast<std::size_t>(code)];
+        const char32_t ch = medref::CodePage437Unicode[static_cast<std::size_t>(code)];
         if (auto drawn = drawnGlyph(static_cast<std::uint8_t>(code), heightPx)) {
             table.push_back(*drawn);
         } else if (code == 0) {
@@ -83,7 +83,7 @@ void writeTable(std::ostream& out, const char* name, const GlyphTable& table, in
         }
         // The character goes in brackets so that a backslash never ends the
         // comment line and splices the next one into it.
-        const char32_t ch = medref::kCodePage437Unicode[code];
+        const char32_t ch = medref::CodePage437Unicode[code];
         out << "}},  // 0x" << hexCode(static_cast<unsigned>(code), 2) << " ["
             << (code == 0 ? std::string() : utf8(ch)) << "]\n";
     }
@@ -99,9 +99,9 @@ void writeSource(const std::string& outPath, const std::string& tallFont,
          << " at build time; not to be edited.\n"
          << "#include \"screen/glyph_tables.h\"\n\n"
          << "namespace medref::glyph_tables {\n\n";
-    writeTable(text, "kGlyphs8x14", tall, 14);
+    writeTable(text, "Glyphs8x14", tall, 14);
     text << "\n";
-    writeTable(text, "kGlyphs8x8", small, 8);
+    writeTable(text, "Glyphs8x8", small, 8);
     text << "\n}  // namespace medref::glyph_tables\n";
 
     // Written beside the target and renamed over it, so that a build stopped

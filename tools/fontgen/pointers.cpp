@@ -27,8 +27,8 @@ struct PointerShapes {
 // Cell pixels are taller than they are wide in the 14-row cells, so there the
 // upright triangles climb two rows per step to keep their slope close to the
 // sideways ones.
-constexpr PointerShapes k8x14 = {{6, 5, 6}, {3, 2}};
-constexpr PointerShapes k8x8 = {{3, 3, 7}, {2, 1}};
+constexpr PointerShapes Pointer8x14 = {{6, 5, 6}, {3, 2}};
+constexpr PointerShapes Pointer8x8 = {{3, 3, 7}, {2, 1}};
 
 enum class Pointing { Right, Left, Up, Down };
 
@@ -46,19 +46,19 @@ void drawSideways(GlyphCanvas& canvas, const SidewaysShape& s, Pointing way) {
 }
 
 void drawUpright(GlyphCanvas& canvas, const UprightShape& s, Pointing way) {
-    constexpr int kCentreCol = 3;
+    constexpr int CentreCol = 3;
     const int rows = 3 * s.rowsPerStep + 1;
     for (int i = 0; i < rows; ++i) {
         const int half = (i + s.rowsPerStep - 1) / s.rowsPerStep;
         const int row = way == Pointing::Up ? s.topRow + i : s.topRow + rows - 1 - i;
-        canvas.fill(kCentreCol - half, row, kCentreCol + half, row);
+        canvas.fill(CentreCol - half, row, CentreCol + half, row);
     }
 }
 
 }  // namespace
 
 std::optional<GlyphRows> drawPointer(std::uint8_t code, int heightPx) {
-    const PointerShapes& shapes = heightPx == 14 ? k8x14 : k8x8;
+    const PointerShapes& shapes = heightPx == 14 ? Pointer8x14 : Pointer8x8;
     GlyphCanvas canvas(heightPx);
     switch (code) {
         case 0x10:

@@ -8,13 +8,13 @@ namespace fontgen {
 
 namespace {
 
-constexpr std::uint8_t kMagic0 = 0x36;
-constexpr std::uint8_t kMagic1 = 0x04;
-constexpr std::uint8_t kMode512 = 0x01;    // 512 glyphs instead of 256
-constexpr std::uint8_t kModeTable = 0x02;  // a Unicode table follows the glyphs
-constexpr std::uint8_t kModeSeq = 0x04;    // the table may hold character sequences
-constexpr char16_t kSequenceStart = 0xFFFE;
-constexpr char16_t kGlyphEnd = 0xFFFF;
+constexpr std::uint8_t Magic0 = 0x36;
+constexpr std::uint8_t Magic1 = 0x04;
+constexpr std::uint8_t Mode512 = 0x01;    // 512 glyphs instead of 256
+constexpr std::uint8_t ModeTable = 0x02;  // a Unicode table follows the glyphs
+constexpr std::uint8_t ModeSeq = 0x04;    // the table may hold character sequences
+constexpr char16_t SequenceStart = 0xFFFE;
+constexpr char16_t GlyphEnd = 0xFFFF;
 
 std::vector<std::uint8_t> readWholeFile(const std::string& path) {
     // gzread passes an uncompressed file through unchanged, so both forms work.
@@ -40,19 +40,19 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path) {
 
 PsfFont PsfFont::load(const std::string& path) {
     const std::vector<std::uint8_t> bytes = readWholeFile(path);
-    if (bytes.size() < 4 || bytes[0] != kMagic0 || bytes[1] != kMagic1) {
+    if (bytes.size() < 4 || bytes[0] != Magic0 || bytes[1] != Magic1) {
         throw std::runtime_error(path + " is not a version 1 PC Screen Font");
     }
     const std::uint8_t mode = bytes[2];
     PsfFont font;
     font.heightPx_ = bytes[3];
-    const std::size_t glyphCount = (mode & kMode512) != 0 ? 512 : 256;
+    const std::size_t glyphCount = (mode & Mode512) != 0 ? 512 : 256;
     const std::size_t glyphBytes = glyphCount * static_cast<std::size_t>(font.heightPx_);
     if (font.heightPx_ == 0 || bytes.size() < 4 + glyphBytes) {
         throw std::runtime_error(path + " is cut short in its glyphs");
     }
     font.rows_.assign(bytes.begin() + 4, bytes.begin() + 4 + glyphBytes);
-    if ((mode & (kModeTable | kModeSeq)) == 0) {
+    if ((mode & (ModeTable | ModeSeq)) == 0) {
         throw std::runtime_error(path + " has no Unicode table to look glyphs up by");
     }
 
@@ -66,10 +66,10 @@ PsfFont PsfFont::load(const std::string& path) {
             throw std::runtime_error(path + " is cut short in its Unicode table");
         }
         const auto unit = static_cast<char16_t>(bytes[at] | (bytes[at + 1] << 8));
-        if (unit == kGlyphEnd) {
+        if (unit == GlyphEnd) {
             ++glyph;
             inSequences = false;
-        } else if (unit == kSequenceStart) {
+        } else if (unit == SequenceStart) {
             inSequences = true;
         } else if (!inSequences) {
             // The first glyph to claim a character keeps it.
