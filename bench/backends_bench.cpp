@@ -35,6 +35,7 @@
 #include "screen/backends/window_scaler.h"
 #include "screen/mode_facts.h"
 #include "screen/screen_observer.h"
+#include "support/pseudo_terminal.h"
 
 namespace medref {
 namespace {
@@ -99,34 +100,11 @@ void summariseForTerminal(benchmark::State& state) {
 }
 BENCHMARK(summariseForTerminal)->Unit(benchmark::kMicrosecond);
 
-// A pseudo-terminal whose output a thread reads and throws away, as a
-// terminal emulator would take it.
-class DrainedPty {
+// A pseudo-terminal whose output is read and counted, as a terminal
+// emulator would take it.
+class DrainedPty : public testing::PseudoTerminal {
   public:
-    explicit DrainedPty(int rows = 25) {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
-            throw std::runtime_error("no pseudo-terminal");
-        }
-        slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-        winsize size{static_cast<unsigned short>(rows), 80, 0, 0};
-        ioctl(master_, TIOCSWINSZ, &size);
-        reader_ = std::thread([this] {
-            char buffer[65536];
-            ssize_t n = 0;
-            while ((n = read(master_, buffer, sizeof buffer)) > 0) {
-                bytes_ += static_cast<std::size_t>(n);
-            }
-        });
-    }
-    ~DrainedPty() {
-        close(slave_);
-        reader_.join();
-        close(master_);
-    }
-    int slave() const { return slave_; }
-    // Bytes read so far.
-    std::size_t bytes() const { return bytes_.load(); }
+    explicit DrainedPty(int rows = 25) : PseudoTerminal(80, rows, Keep::CountOnly) {}
     // The bytes that arrive from now until the output has been quiet for a
     // moment: what one present sent.
     std::size_t bytesOf(const std::function<void()>& write) const {
@@ -141,12 +119,6 @@ class DrainedPty {
             seen = bytes();
         }
     }
-
-  private:
-    int master_ = -1;
-    int slave_ = -1;
-    std::thread reader_;
-    std::atomic<std::size_t> bytes_{0};
 };
 
 void presentToTerminal(benchmark::State& state) {

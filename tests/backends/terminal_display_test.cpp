@@ -25,6 +25,7 @@
 #include "screen/cell_grid.h"
 #include "screen/screen.h"
 #include "screen/surface.h"
+#include "support/pseudo_terminal.h"
 
 namespace medref {
 namespace {
@@ -44,61 +45,7 @@ TEST(UndoStack, RunsEveryStepNewestFirstAndOnlyOnce) {
     EXPECT_EQ(ran, (std::vector<int>{3, 1, 4})) << "what is left runs when the stack goes";
 }
 
-// A pseudo-terminal whose other end the test holds: what the program writes
-// is drained as it comes, and the test types into it.
-class Pty {
-  public:
-    Pty() {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
-            throw std::runtime_error("no pseudo-terminal");
-        }
-        slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-        resize(80, 25);
-        reader_ = std::thread([this] { drain(); });
-    }
-    ~Pty() {
-        closeSlave();
-        close(master_);
-    }
-    // Everything written to the terminal, once the writing side is closed.
-    std::string closeAndCollect() {
-        closeSlave();
-        return output_;
-    }
-    int slave() const { return slave_; }
-    void resize(int columns, int rows) const {
-        winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
-        ioctl(master_, TIOCSWINSZ, &size);
-    }
-    void type(const std::string& bytes) const {
-        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-
-  private:
-    void closeSlave() {
-        if (slave_ >= 0) {
-            close(slave_);
-            slave_ = -1;
-            reader_.join();
-        }
-    }
-
-    void drain() {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = read(master_, buffer, sizeof buffer);
-            if (n <= 0) {
-                return;  // the slave side is closed
-            }
-            output_.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    int master_ = -1;
-    int slave_ = -1;
-    std::thread reader_;
-    std::string output_;  // the reader's until it has been joined
-};
+using Pty = testing::PseudoTerminal;
 
 std::string modesOf(int fd) {
     termios t{};
