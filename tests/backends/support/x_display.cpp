@@ -12,7 +12,7 @@
 
 namespace medref::testing {
 
-std::optional<XServer> XServer::start(std::string& why) {
+std::optional<XServer> XServer::start(std::string& why, int depth) {
     std::array<int, 2> fds{-1, -1};
     if (pipe(fds.data()) != 0) {
         why = "cannot make a pipe for Xvfb";
@@ -20,8 +20,9 @@ std::optional<XServer> XServer::start(std::string& why) {
     }
     ChildProcess::Options options;
     // Xvfb writes the display number it took to descriptor 3 once it is ready.
-    options.argv = {"/usr/bin/Xvfb", "-displayfd", "3",   "-screen", "0",
-                    "1024x768x24",   "-nolisten",  "tcp", "-noreset"};
+    options.argv = {"/usr/bin/Xvfb", "-displayfd", "3",
+                    "-screen",       "0",          "1024x768x" + std::to_string(depth),
+                    "-nolisten",     "tcp",        "-noreset"};
     options.passFd = fds[1];
     std::unique_ptr<ChildProcess> process;
     try {
@@ -77,14 +78,33 @@ int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// The UTF-8 title a window manager shows; WM_NAME for a window without one.
 std::string titleOf(Display* d, Window w) {
-    char* name = nullptr;
+    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
     std::string title;
-    if (XFetchName(d, w, &name) != 0 && name != nullptr) {
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &items, &after,
+                           &data) == Success &&
+        type == utf8 && format == 8 && data != nullptr) {
+        title.assign(reinterpret_cast<const char*>(data), items);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    char* name = nullptr;
+    if (title.empty() && XFetchName(d, w, &name) != 0 && name != nullptr) {
         title = name;
         XFree(name);
     }
     return title;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace
@@ -120,7 +140,7 @@ std::optional<Window> findWindow(Display* d, Window parent, const std::string& t
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(d, children[i], &attributes) != 0 &&
-            attributes.map_state == IsViewable && titleOf(d, children[i]) == title) {
+            attributes.map_state == IsViewable && startsWith(titleOf(d, children[i]), title)) {
             found = children[i];
         }
     }
@@ -144,6 +164,15 @@ std::optional<unsigned long> XClient::waitForWindow(const std::string& title,
         return found.has_value();
     });
     return found;
+}
+
+bool XClient::hasWindow(const std::string& title) {
+    Display* d = connection_->display;
+    return findWindow(d, DefaultRootWindow(d), title).has_value();
+}
+
+std::string XClient::title(unsigned long window) {
+    return titleOf(connection_->display, window);
 }
 
 bool XClient::hasWindowManager() {
@@ -207,6 +236,16 @@ void XClient::resize(unsigned long window, int widthPx, int heightPx) {
     XResizeWindow(connection_->display, window, static_cast<unsigned>(widthPx),
                   static_cast<unsigned>(heightPx));
     XFlush(connection_->display);
+}
+
+void XClient::destroy(unsigned long window) {
+    XDestroyWindow(connection_->display, window);
+    XSync(connection_->display, False);
+}
+
+void XClient::killClient(unsigned long window) {
+    XKillClient(connection_->display, window);
+    XSync(connection_->display, False);
 }
 
 }  // namespace medref::testing
