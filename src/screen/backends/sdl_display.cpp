@@ -153,8 +153,8 @@ SdlDisplay::SdlDisplay() {
     // program can still choose another display, not at the first paint.
     if (sdl().SDL_GetWindowSurface(window_) == nullptr) {
         const std::string why = "cannot paint a window on " + displayName() +
-                                ": its pixel format is not one SDL can draw in (" +
-                                sdl().SDL_GetError() + "); a 16- or 24-bit display can";
+                                ": SDL cannot draw in its pixel format (" + sdl().SDL_GetError() +
+                                "); a display of 16 or 24 bits works";
         close();
         throw BackendFailure(why);
     }

@@ -119,6 +119,10 @@ XClient::XClient(const std::string& display) : connection_(std::make_unique<Conn
     XSetErrorHandler(ignoreError);
 }
 
+bool XClient::allowThreads() {
+    return XInitThreads() != 0;
+}
+
 XClient::~XClient() {
     if (connection_->display != nullptr) {
         XCloseDisplay(connection_->display);

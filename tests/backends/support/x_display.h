@@ -44,6 +44,8 @@ class XClient {
   public:
     // Throws std::runtime_error when the display cannot be opened.
     explicit XClient(const std::string& display);
+    // Before any client is made, when clients are to run on several threads.
+    static bool allowThreads();
     ~XClient();
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;
