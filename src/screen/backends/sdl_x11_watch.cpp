@@ -103,14 +103,20 @@ void onIoErrorExit(Display* /*display*/, void* /*data*/) {
 
 // A request that names the window fails with BadWindow or BadDrawable only
 // once the window no longer exists: requests still in flight when another
-// program destroyed it, and SDL's own teardown of it. Those say the window is
-// gone. Any other failure is a fault, kept to be reported.
+// program destroyed it, and SDL's own teardown of it, on either of SDL's
+// connections. Those say the window is gone. Any other failure on the
+// window's connection (or on SDL's, before the window is there) is a fault,
+// kept to be reported; other connections' errors are their own handler's.
 int onProtocolError(Display* display, XErrorEvent* error) {
     const unsigned long window = watchedWindow.load();
     if (window != 0 && error->resourceid == window &&
         (error->error_code == BadWindow || error->error_code == BadDrawable)) {
         windowDestroyed = true;
         return 0;
+    }
+    const Display* watched = watchedDisplay.load();
+    if (watched != nullptr && display != watched && previousErrorHandler != nullptr) {
+        return previousErrorHandler(display, error);
     }
     if (!firstFailure) {
         char text[128] = "";

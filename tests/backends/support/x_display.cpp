@@ -1,8 +1,11 @@
 #include "x_display.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -117,6 +120,29 @@ XClient::XClient(const std::string& display) : connection_(std::make_unique<Conn
     XSetIOErrorHandler(ignoreIoError);
     XSetIOErrorExitHandler(connection_->display, ignoreIoErrorExit, nullptr);
     XSetErrorHandler(ignoreError);
+}
+
+bool failARequestOfThisProcessWindow() {
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr) {
+        return false;
+    }
+    const auto windowFromId =
+        reinterpret_cast<decltype(&SDL_GetWindowFromID)>(dlsym(library, "SDL_GetWindowFromID"));
+    const auto wmInfo =
+        reinterpret_cast<decltype(&SDL_GetWindowWMInfo)>(dlsym(library, "SDL_GetWindowWMInfo"));
+    // The first window since video started has the first id.
+    SDL_Window* window = windowFromId != nullptr ? windowFromId(1) : nullptr;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || wmInfo == nullptr || wmInfo(window, &info) != SDL_TRUE ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    // No window has id 1: the server answers BadWindow.
+    XMapWindow(info.info.x11.display, 1);
+    XFlush(info.info.x11.display);
+    return true;
 }
 
 bool XClient::allowThreads() {

@@ -39,6 +39,11 @@ struct Screenshot {
     }
 };
 
+// Makes the X server refuse a request sent on the connection of the window
+// this process opened through SDL, as a fault in the program would. False
+// when there is no such window.
+bool failARequestOfThisProcessWindow();
+
 // A client connection that looks at the server's windows as a user would.
 class XClient {
   public:
