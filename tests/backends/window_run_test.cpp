@@ -87,7 +87,7 @@ TEST_F(WindowRun, ShowsTheTitleThenAbbreviationPageThreeAndClosesWithTheWindow) 
 }
 
 TEST_F(WindowRun, TheTitleSaysWhatTheProgramIsNot) {
-    EXPECT_EQ(client_->title(window_), "medref \u2014 historical reference, not medical advice");
+    EXPECT_EQ(client_->title(window_), "medref - historical reference, not medical advice");
 }
 
 // SIGINT, SIGTERM and SIGHUP end the run as closing the window does; SIGQUIT

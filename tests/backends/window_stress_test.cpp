@@ -22,7 +22,7 @@ namespace {
 
 using std::chrono::seconds;
 
-constexpr int Lanes = 10;
+constexpr int Lanes = 12;
 
 enum class Moment { TitleNotice, MainMenuPrompt, HeldPage };
 enum class Ending { Close, Destroy, KillClient };
@@ -144,11 +144,16 @@ class Lane {
         }
     }
 
+    // Twelve lanes look at their windows at once: a look every 100 ms keeps
+    // the looking from loading the machine more than the runs do.
     bool shows(unsigned long window, const Surface& picture) {
-        return eventually(seconds(30), [&] {
-            const std::optional<Screenshot> shot = client_->capture(window);
-            return shot && mismatchedPixels(*shot, picture) == 0;
-        });
+        return eventually(
+            seconds(30),
+            [&] {
+                const std::optional<Screenshot> shot = client_->capture(window);
+                return shot && mismatchedPixels(*shot, picture) == 0;
+            },
+            std::chrono::milliseconds(100));
     }
 
     bool reach(Moment moment, unsigned long window) {

@@ -19,8 +19,10 @@ namespace medref {
 // the window is repainted from the last view while the program waits.
 class SdlDisplay final : public Backend {
   public:
-    // The window's title, which names the program first.
-    static constexpr const char* Title = "medref \u2014 historical reference, not medical advice";
+    // The window's title, which names the program first. ASCII only: SDL
+    // converts it through the C library's locale, which in this program is
+    // "C", where anything else would arrive garbled or not at all.
+    static constexpr const char* Title = "medref - historical reference, not medical advice";
 
     // Opens the window. Throws BackendFailure, naming the display, when no
     // window can be opened or SDL cannot paint in the display's pixel format.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace medref::testing {
@@ -238,11 +239,22 @@ std::optional<Screenshot> XClient::capture(unsigned long window) {
     shot.heightPx = attributes.height;
     shot.pixels.resize(static_cast<std::size_t>(shot.widthPx) *
                        static_cast<std::size_t>(shot.heightPx));
+    // The common 32-bit image is read row by row; XGetPixel, a call per
+    // pixel, made the tests that wait for a picture cost most of their CPU.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
     for (int y = 0; y < shot.heightPx; ++y) {
-        for (int x = 0; x < shot.widthPx; ++x) {
-            shot.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.widthPx) +
-                        static_cast<std::size_t>(x)] =
-                static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+        std::uint32_t* out = shot.pixels.data() +
+                             static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.widthPx);
+        if (direct) {
+            const char* row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
+            std::memcpy(out, row, static_cast<std::size_t>(shot.widthPx) * sizeof(std::uint32_t));
+            for (int x = 0; x < shot.widthPx; ++x) {
+                out[x] &= 0xFFFFFF;
+            }
+        } else {
+            for (int x = 0; x < shot.widthPx; ++x) {
+                out[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+            }
         }
     }
     XDestroyImage(image);
