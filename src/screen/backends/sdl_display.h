@@ -16,7 +16,9 @@ namespace medref {
 
 // The display as a desktop window: the picture at 4:3, scaled to the window
 // with black bars, resizable, F11 or Alt+Enter for full screen. One thread:
-// the window is repainted from the last view while the program waits.
+// the window is repainted from the last view while the program waits. The
+// run is asked to end (a Quit) when the user closes the window, another
+// program destroys it or kills its connection, or a stopping signal comes.
 class SdlDisplay final : public Backend {
   public:
     // The window's title, which names the program first. ASCII only: SDL
