@@ -187,14 +187,9 @@ void SdlDisplay::close() {
     // After the X server has gone, every SDL teardown call would meet the
     // broken connection again; the process is ending, so leave it.
     if (!watch_.lost()) {
-        // SDL hides a window it still believes shown before destroying it,
-        // and waits for the server to confirm: for a window another program
-        // destroyed meanwhile that wait never ends. With the server held and
-        // every event before the hold handled, what SDL believes is so.
-        watch_.holdServer();
+        watch_.markUnmapped();
         sdl().SDL_PumpEvents();
         sdl().SDL_DestroyWindow(window_);
-        watch_.releaseServer();
         sdl().SDL_Quit();
     }
     watch_.release();

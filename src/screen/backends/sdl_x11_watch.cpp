@@ -26,9 +26,7 @@ struct Xlib {
     // Missing before Xlib 1.7; without it a lost connection ends the process.
     decltype(&XSetIOErrorExitHandler) setIoErrorExitHandler = nullptr;
     decltype(&XGetErrorText) getErrorText = nullptr;
-    decltype(&XGrabServer) grabServer = nullptr;
-    decltype(&XUngrabServer) ungrabServer = nullptr;
-    decltype(&XSync) sync = nullptr;
+    decltype(&XPutBackEvent) putBackEvent = nullptr;
     decltype(&XOpenDisplay) openDisplay = nullptr;
     decltype(&XCloseDisplay) closeDisplay = nullptr;
     decltype(&XDisplayString) displayString = nullptr;
@@ -68,15 +66,12 @@ bool loadXlib() {
     lookUp(library, xlib.setIoErrorHandler, "XSetIOErrorHandler");
     lookUp(library, xlib.setIoErrorExitHandler, "XSetIOErrorExitHandler");
     lookUp(library, xlib.getErrorText, "XGetErrorText");
-    lookUp(library, xlib.grabServer, "XGrabServer");
-    lookUp(library, xlib.ungrabServer, "XUngrabServer");
-    lookUp(library, xlib.sync, "XSync");
+    lookUp(library, xlib.putBackEvent, "XPutBackEvent");
     lookUp(library, xlib.openDisplay, "XOpenDisplay");
     lookUp(library, xlib.closeDisplay, "XCloseDisplay");
     lookUp(library, xlib.displayString, "XDisplayString");
     xlibLoaded = xlib.setErrorHandler != nullptr && xlib.setIoErrorHandler != nullptr &&
-                 xlib.getErrorText != nullptr && xlib.grabServer != nullptr &&
-                 xlib.ungrabServer != nullptr && xlib.sync != nullptr &&
+                 xlib.getErrorText != nullptr && xlib.putBackEvent != nullptr &&
                  xlib.openDisplay != nullptr && xlib.closeDisplay != nullptr &&
                  xlib.displayString != nullptr;
     return xlibLoaded;
@@ -104,13 +99,15 @@ void onIoErrorExit(Display* /*display*/, void* /*data*/) {
 // A request that names the window fails with BadWindow or BadDrawable only
 // once the window no longer exists: requests still in flight when another
 // program destroyed it, and SDL's own teardown of it, on either of SDL's
-// connections. Those say the window is gone. Any other failure on the
-// window's connection (or on SDL's, before the window is there) is a fault,
-// kept to be reported; other connections' errors are their own handler's.
+// connections. Those say the window is gone. After that SDL goes on with
+// what it failed to learn about the window (its parent, say), so the same
+// errors about other windows follow. Any other failure on the window's
+// connection (or on SDL's, before the window is there) is a fault, kept to
+// be reported; other connections' errors are their own handler's.
 int onProtocolError(Display* display, XErrorEvent* error) {
     const unsigned long window = watchedWindow.load();
-    if (window != 0 && error->resourceid == window &&
-        (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    const bool aboutAWindow = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (window != 0 && aboutAWindow && (error->resourceid == window || windowDestroyed)) {
         windowDestroyed = true;
         return 0;
     }
@@ -223,23 +220,21 @@ int X11Watch::connectionFd() const {
     return display != nullptr ? ConnectionNumber(display) : -1;
 }
 
-void X11Watch::holdServer() {
+void X11Watch::markUnmapped() {
     Display* display = watchedDisplay.load();
-    if (display == nullptr || connectionLost.load()) {
+    const unsigned long window = watchedWindow.load();
+    if (display == nullptr || window == 0 || connectionLost.load()) {
         return;
     }
-    xlib.grabServer(display);
-    // Every event the server sent before the grab is then in the queue.
-    xlib.sync(display, False);
-}
-
-void X11Watch::releaseServer() {
-    Display* display = watchedDisplay.load();
-    if (display == nullptr || connectionLost.load()) {
-        return;
-    }
-    xlib.ungrabServer(display);
-    xlib.sync(display, False);
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.send_event = True;
+    unmapped.xunmap.display = display;
+    unmapped.xunmap.event = window;
+    unmapped.xunmap.window = window;
+    unmapped.xunmap.from_configure = False;
+    // Only into this client's queue: nothing goes to the server.
+    xlib.putBackEvent(display, &unmapped);
 }
 
 #else
@@ -261,8 +256,7 @@ void X11Watch::notice(const SDL_Event& /*event*/) {}
 int X11Watch::connectionFd() const {
     return -1;
 }
-void X11Watch::holdServer() {}
-void X11Watch::releaseServer() {}
+void X11Watch::markUnmapped() {}
 
 #endif
 

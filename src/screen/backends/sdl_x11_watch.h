@@ -39,10 +39,13 @@ class X11Watch {
     // The connection's descriptor, or -1 when the window is not on X11.
     int connectionFd() const;
 
-    // Keeps every other client from changing the window while it is being
-    // closed, so that SDL finds it as it last heard of it.
-    void holdServer();
-    void releaseServer();
+    // Before the window is destroyed: tells SDL, through its own event
+    // queue, that the window is no longer mapped. SDL hides a window it
+    // believes shown before destroying it and waits for the server to confirm
+    // the unmapping, which never comes for a window that is gone already (one
+    // destroyed together with a window manager's frame is never unmapped);
+    // destroying the window unmaps it anyway.
+    void markUnmapped();
 };
 
 }  // namespace medref

@@ -280,6 +280,19 @@ void XClient::resize(unsigned long window, int widthPx, int heightPx) {
     XFlush(connection_->display);
 }
 
+std::optional<unsigned long> XClient::parentOf(unsigned long window) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(connection_->display, window, &root, &parent, &children, &count) == 0) {
+        return std::nullopt;
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return parent;
+}
+
 void XClient::destroy(unsigned long window) {
     XDestroyWindow(connection_->display, window);
     XSync(connection_->display, False);

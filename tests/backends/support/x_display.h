@@ -67,6 +67,8 @@ class XClient {
     bool hasWindowManager();
     // What a window manager sends when the user closes the window.
     void askToClose(unsigned long window);
+    // The window that holds this one (a window manager's frame).
+    std::optional<unsigned long> parentOf(unsigned long window);
     // What a window manager does when the user drags the window's corner.
     void resize(unsigned long window, int widthPx, int heightPx);
     // What another program does that destroys the window (xdotool windowclose).
