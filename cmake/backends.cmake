@@ -39,7 +39,8 @@ add_library(medref_sdl STATIC
   ${MEDREF_BACKENDS_DIR}/sdl_library.cpp
   ${MEDREF_BACKENDS_DIR}/sdl_x11_watch.cpp
   ${MEDREF_BACKENDS_DIR}/window_geometry.cpp
-  ${MEDREF_BACKENDS_DIR}/window_scaler.cpp)
+  ${MEDREF_BACKENDS_DIR}/window_scaler.cpp
+  ${MEDREF_BACKENDS_DIR}/window_signals.cpp)
 target_link_libraries(medref_sdl PUBLIC medref_screen ${CMAKE_DL_LIBS})
 target_include_directories(medref_sdl SYSTEM PUBLIC ${SDL2_INCLUDE_DIRS})
 target_compile_options(medref_sdl PUBLIC ${SDL2_CFLAGS_OTHER})

@@ -31,3 +31,17 @@ foreach(src ${MEDREF_BACKEND_TESTS})
     set_property(TARGET ${target} PROPERTY SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/support/empty.cpp)
   endif()
 endforeach()
+
+# The stress test of the window's ends also has a label of its own, so that
+# it can be run alone many times (ctest -L stress). Its test names are known
+# only once the test program has been built and asked, so the label is given
+# by a script CTest reads after the discovered tests.
+if(TARGET backends_window_stress_test)
+  set(stress_labels ${CMAKE_CURRENT_BINARY_DIR}/backends_window_stress_labels.cmake)
+  file(WRITE ${stress_labels}
+    "if(backends_window_stress_test_TESTS)\n"
+    "  set_tests_properties(\${backends_window_stress_test_TESTS} PROPERTIES\n"
+    "    LABELS \"backends;stress\" PROCESSORS 2)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${stress_labels})
+endif()

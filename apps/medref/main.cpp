@@ -99,7 +99,8 @@ std::unique_ptr<medref::Backend> openDisplay(DisplayChoice choice) {
             return std::make_unique<medref::SdlDisplay>();
         } catch (const medref::BackendFailure& failure) {
             if (choice == DisplayChoice::Window) {
-                throw;
+                throw medref::BackendFailure(std::string(failure.what()) +
+                                             "; use --terminal to run in this terminal");
             }
             windowProblem = failure.what();
         }

@@ -32,8 +32,10 @@ class SdlDisplayTest : public ::testing::Test {
             GTEST_SKIP() << "no X server for the window tests: " << why;
         }
         setenv("DISPLAY", server_->display().c_str(), 1);
-        display_ = std::make_unique<SdlDisplay>();
+        // The client first: Xlib's error handlers are the process's, and the
+        // display's must be the one in force, passing the client's on.
         client_ = std::make_unique<XClient>(server_->display());
+        display_ = std::make_unique<SdlDisplay>();
         const auto window = client_->waitForWindow("medref", seconds(10));
         ASSERT_TRUE(window);
         window_ = *window;
@@ -106,6 +108,32 @@ TEST_F(SdlDisplayTest, ClosingTheWindowIsQuit) {
     const std::vector<InputEvent> events = display_->waitInput(display_->nowNs() + 10'000'000'000);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, InputEvent::Kind::Quit);
+}
+
+TEST_F(SdlDisplayTest, AWindowAnotherProgramDestroyedIsQuitAndClosesQuietly) {
+    OffscreenBackend offscreen;
+    Screen screen(offscreen);
+    drawScreen(screen, MainMenuFrame, nullptr, MainMenuLines);
+    display_->present(screen.view());
+    client_->destroy(window_);
+    const std::vector<InputEvent> events = display_->waitInput(display_->nowNs() + 10'000'000'000);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, InputEvent::Kind::Quit);
+    // Drawing into the window that is gone changes nothing, and closing it
+    // neither waits for it nor fails.
+    display_->present(screen.view());
+    EXPECT_NO_THROW(display_->restoreDisplay());
+}
+
+TEST_F(SdlDisplayTest, ARequestTheServerRefusesIsReportedAsAFailure) {
+    ASSERT_TRUE(failARequestOfThisProcessWindow());
+    try {
+        display_->waitInput(display_->nowNs() + 10'000'000'000);
+        ADD_FAILURE() << "the refused request went unnoticed";
+    } catch (const BackendFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("BadWindow"), std::string::npos)
+            << failure.what();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,43 @@ TEST_F(WindowFullscreen, FElevenAndAltEnterSwitchToFullScreenAndBack) {
     EXPECT_EQ(waitForSize(windowedSize.first, windowedSize.second), windowedSize)
         << "Alt+Enter again";
 }
+
+// Another program destroys the window, or the window manager's frame around
+// it (which takes the window with it, unmapped never), full screen or not:
+// the run ends as a closed window does, at once and without a message.
+struct DestroyCase {
+    const char* name;
+    bool fullScreen;
+    bool frame;
+};
+
+void PrintTo(const DestroyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WindowDestroyedUnderAManager : public WindowFullscreen,
+                                     public ::testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(WindowDestroyedUnderAManager, EndsTheRunCleanly) {
+    if (GetParam().fullScreen) {
+        pressKey("F11");
+        ASSERT_EQ(waitForSize(ScreenWidthPx, ScreenHeightPx),
+                  (std::pair<int, int>{ScreenWidthPx, ScreenHeightPx}));
+    }
+    const std::optional<unsigned long> frame = client_->parentOf(window_);
+    ASSERT_TRUE(frame);
+    client_->destroy(GetParam().frame ? *frame : window_);
+    const std::optional<int> ended = program_->waitFor(seconds(10));
+    EXPECT_EQ(shellStatus(ended), 0) << describeStatus(ended);
+    EXPECT_EQ(readFile(dir_.file("medref-stderr")), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowDestroyedUnderAManager,
+                         ::testing::Values(DestroyCase{"Window", false, false},
+                                           DestroyCase{"WindowInFullScreen", true, false},
+                                           DestroyCase{"Frame", false, true},
+                                           DestroyCase{"FrameInFullScreen", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace medref::testing

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,11 +86,44 @@ TEST_F(WindowRun, ShowsTheTitleThenAbbreviationPageThreeAndClosesWithTheWindow) 
     expectEnd(0, seconds(5));
 }
 
-TEST_F(WindowRun, EndsOnSignalsAsOnClosingTheWindow) {
-    expectShown(recordRun("")[0].picture, "title notice");
-    program_->signal(SIGTERM);
-    expectEnd(0, seconds(5));
+TEST_F(WindowRun, TheTitleSaysWhatTheProgramIsNot) {
+    EXPECT_EQ(client_->title(window_), "medref - historical reference, not medical advice");
 }
+
+// SIGINT, SIGTERM and SIGHUP end the run as closing the window does; SIGQUIT
+// closes the window, then ends the process as its default action says; the
+// other signals keep their default action, and the X server takes the
+// window away with the connection. None of them leaves a message.
+struct SignalCase {
+    const char* name;
+    int signal;
+    int status;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WindowSignal : public WindowRun, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(WindowSignal, EndsWithTheStatusItsPolicyGives) {
+    expectShown(recordRun("")[0].picture, "title notice");
+    program_->signal(GetParam().signal);
+    expectEnd(GetParam().status, seconds(5));
+    EXPECT_EQ(readFile(dir_.file("stderr")), "");
+    EXPECT_TRUE(eventually(seconds(5), [&] { return !client_->hasWindow("medref"); }))
+        << "the window is still there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowSignal,
+                         ::testing::Values(SignalCase{"SIGINT", SIGINT, 0},
+                                           SignalCase{"SIGTERM", SIGTERM, 0},
+                                           SignalCase{"SIGHUP", SIGHUP, 0},
+                                           SignalCase{"SIGQUIT", SIGQUIT, 128 + SIGQUIT},
+                                           SignalCase{"SIGUSR1", SIGUSR1, 128 + SIGUSR1},
+                                           SignalCase{"SIGALRM", SIGALRM, 128 + SIGALRM},
+                                           SignalCase{"SIGPIPE", SIGPIPE, 128 + SIGPIPE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Ctrl+Break is acted on by the next printed text: the main menu's, once the
 // title notice's hold is over. Without it the program would wait there.

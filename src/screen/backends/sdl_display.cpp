@@ -1,5 +1,6 @@
 #include "screen/backends/sdl_display.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 constexpr std::int64_t BlinkHalfPeriodNs = 16'000'000'000 / 70;
 
 // The longest one wait for events lasts: the idle program wakes once a
-// second to check that its display is still there.
+// second, in case events reached the connection's queue unseen by the wait.
 constexpr std::int64_t LongestWaitMs = 1000;
 
 // The smallest window the picture is still readable in.
@@ -80,12 +81,23 @@ void chooseVideoDrivers() {
     sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// "display :0", as the user would name the display SDL tried.
+std::string displayName() {
+    if (const char* x = std::getenv("DISPLAY"); x != nullptr && *x != '\0') {
+        return std::string("display ") + x;
+    }
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr) {
+        return std::string("Wayland display ") + wayland;
+    }
+    return "any display";
+}
+
 std::string noDisplayReason() {
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr) {
         return "cannot open a window: DISPLAY is not set";
     }
-    return sdlError("cannot open a window");
+    return "cannot open a window on " + displayName() + " (" + sdl().SDL_GetError() + ")";
 }
 
 bool anyBlinkingCell(const CellGrid& cells) {
@@ -110,10 +122,15 @@ SdlDisplay::SdlDisplay() {
     sdl().SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A reference viewer waiting at a menu has no reason to keep the monitor on.
     sdl().SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The stopping signals are the display's own (signals_), so that its
+    // wait wakes for them at once.
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     chooseVideoDrivers();
+    watch_.prepare();
     if (sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string why = noDisplayReason();
         sdl().SDL_Quit();
+        watch_.release();
         throw BackendFailure(why);
     }
     SDL_Rect usable{0, 0, 1024, 768};
@@ -121,15 +138,30 @@ SdlDisplay::SdlDisplay() {
         usable = {0, 0, 1024, 768};
     }
     const PixelSize size = initialWindowSize(usable.w, usable.h);
-    window_ = sdl().SDL_CreateWindow("medref", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = sdl().SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      size.widthPx, size.heightPx, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
-        const std::string why = sdlError("cannot open a window");
+        const std::string why = noDisplayReason();
         sdl().SDL_Quit();
+        watch_.release();
         throw BackendFailure(why);
     }
     sdl().SDL_SetWindowMinimumSize(window_, MinimumWidthPx, MinimumHeightPx);
     watch_.attach(window_);
+    // Some displays have a pixel format SDL cannot paint (8 or 30 bits): that
+    // shows when the window's surface is made, which is done here, while the
+    // program can still choose another display, not at the first paint.
+    if (sdl().SDL_GetWindowSurface(window_) == nullptr) {
+        const std::string why = "cannot paint a window on " + displayName() +
+                                ": SDL cannot draw in its pixel format (" + sdl().SDL_GetError() +
+                                "); a display of 16 or 24 bits works";
+        close();
+        throw BackendFailure(why);
+    }
+    if (const std::optional<std::string> failure = watch_.failure()) {
+        close();
+        throw BackendFailure("cannot open a window on " + displayName() + ": " + *failure);
+    }
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -155,15 +187,23 @@ void SdlDisplay::close() {
     // After the X server has gone, every SDL teardown call would meet the
     // broken connection again; the process is ending, so leave it.
     if (!watch_.lost()) {
+        watch_.markUnmapped();
+        sdl().SDL_PumpEvents();
         sdl().SDL_DestroyWindow(window_);
         sdl().SDL_Quit();
     }
+    watch_.release();
     window_ = nullptr;
     view_.reset();
 }
 
 void SdlDisplay::restoreDisplay() {
     close();
+    const std::optional<std::string> failure = watch_.failure();
+    signals_.restore();
+    if (failure) {
+        throw BackendFailure(*failure);
+    }
 }
 
 std::int64_t SdlDisplay::nowNs() {
@@ -172,10 +212,19 @@ std::int64_t SdlDisplay::nowNs() {
         .count();
 }
 
-void SdlDisplay::failIfLost() const {
-    if (watch_.lost()) {
+void SdlDisplay::failIfBroken() {
+    if (const std::optional<std::string> failure = watch_.failure()) {
+        throw BackendFailure(*failure);
+    }
+    if (watch_.lost() && !watch_.windowGone()) {
         throw BackendFailure("the connection to the X display was lost");
     }
+}
+
+// A window another program destroyed ends the run as one the user closed;
+// so does a stopping signal.
+bool SdlDisplay::ended() {
+    return watch_.windowGone() || signals_.stopSignal().has_value();
 }
 
 void SdlDisplay::present(const DisplayView& view) {
@@ -184,7 +233,9 @@ void SdlDisplay::present(const DisplayView& view) {
     }
     view_.emplace(view);
     updateBlink();
-    paint();
+    if (!ended()) {
+        paint();
+    }
 }
 
 void SdlDisplay::updateBlink() {
@@ -202,9 +253,17 @@ void SdlDisplay::updateBlink() {
 void SdlDisplay::paint() {
     repaintDue_ = false;
     SDL_Surface* surface = sdl().SDL_GetWindowSurface(window_);
-    failIfLost();
+    failIfBroken();
+    // A window destroyed meanwhile has no surface to give; the wait that
+    // follows ends the run.
+    const auto cannotDraw = [this] {
+        if (!watch_.windowGone()) {
+            throw BackendFailure(sdlError("cannot draw in the window"));
+        }
+    };
     if (surface == nullptr) {
-        throw BackendFailure(sdlError("cannot draw in the window"));
+        cannotDraw();
+        return;
     }
     const PixelRect target = letterbox(surface->w, surface->h);
     clearBars(surface, target);
@@ -217,8 +276,11 @@ void SdlDisplay::paint() {
     const Surface& picture = graphics ? view_->surface : rendered;
 
     if (surface->format->BytesPerPixel == 4) {
-        if (SDL_MUSTLOCK(surface)) {
-            sdl().SDL_LockSurface(surface);
+        // Until it is locked, a surface that must be locked has no pixels to
+        // write to.
+        if (SDL_MUSTLOCK(surface) && sdl().SDL_LockSurface(surface) != 0) {
+            cannotDraw();
+            return;
         }
         scaler_.draw(picture, paletteFor(view_->mode, surface->format),
                      static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, target);
@@ -238,10 +300,16 @@ void SdlDisplay::paint() {
                      static_cast<std::uint32_t*>(staging->pixels), staging->pitch / 4,
                      {0, 0, target.widthPx, target.heightPx});
         SDL_Rect where{target.xPx, target.yPx, target.widthPx, target.heightPx};
-        sdl().SDL_UpperBlit(staging.get(), nullptr, surface, &where);
+        if (sdl().SDL_UpperBlit(staging.get(), nullptr, surface, &where) != 0) {
+            cannotDraw();
+            return;
+        }
     }
-    sdl().SDL_UpdateWindowSurface(window_);
-    failIfLost();
+    const int updated = sdl().SDL_UpdateWindowSurface(window_);
+    failIfBroken();
+    if (updated != 0) {
+        cannotDraw();
+    }
 }
 
 void SdlDisplay::toggleFullscreen() {
@@ -251,6 +319,7 @@ void SdlDisplay::toggleFullscreen() {
 }
 
 void SdlDisplay::handle(const SDL_Event& event, std::vector<InputEvent>& events) {
+    watch_.notice(event);
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_EXPOSED:
@@ -286,7 +355,11 @@ std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadli
         while (sdl().SDL_PollEvent(&event) != 0) {
             handle(event, events);
         }
-        failIfLost();
+        failIfBroken();
+        if (ended()) {
+            events.push_back(InputEvent::quit());
+            return events;
+        }
         const std::int64_t now = nowNs();
         if (blinking_ && now >= nextBlinkNs_) {
             blinkVisible_ = !blinkVisible_;
@@ -294,27 +367,44 @@ std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadli
             repaintDue_ = true;
         }
         if (repaintDue_ && view_) {
+            // Painting talks to the server, which may bring new events.
             paint();
+            continue;
         }
         if (!events.empty() || (deadlineNs && now >= *deadlineNs)) {
             return events;
         }
-        // Block in the window system's event wait until an event or the next
-        // moment something is due. Rounding up to whole milliseconds keeps
-        // the wait from ending early by more than SDL's millisecond clock
-        // lags, which the loop makes up. Without a deadline the wait still
-        // ends now and then: after a lost X connection SDL's wait would never
-        // return by itself.
+        // Block until an event or the next moment something is due. Rounding
+        // up to whole milliseconds keeps the wait from ending early by more
+        // than the clock's granularity, which the loop makes up.
         const std::optional<std::int64_t> wake = nextWakeNs(deadlineNs);
         std::int64_t ms = LongestWaitMs;
         if (wake) {
             ms = std::clamp<std::int64_t>((*wake - now + 999'999) / 1'000'000, 1, LongestWaitMs);
         }
-        const int got = sdl().SDL_WaitEventTimeout(&event, static_cast<int>(ms));
-        failIfLost();
-        if (got != 0) {
+        waitForEvents(static_cast<int>(ms), events);
+    }
+}
+
+void SdlDisplay::waitForEvents(int timeoutMs, std::vector<InputEvent>& events) {
+    const int connection = watch_.connectionFd();
+    if (connection < 0) {
+        // Without the X connection to watch, SDL's own wait; a signal is then
+        // seen when it ends, which LongestWaitMs bounds.
+        SDL_Event event;
+        if (sdl().SDL_WaitEventTimeout(&event, timeoutMs) != 0) {
             handle(event, events);
         }
+        return;
+    }
+    // On X11 the wait is the display's own: the connection and the signal
+    // pipe. SDL's wait would wake itself by sending an event to the window
+    // over a second connection, which can reach the server after the window
+    // is gone and fail there. The events already read from the connection
+    // were all handled by the polling before this wait.
+    pollfd fds[2] = {{connection, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+    if (poll(fds, 2, timeoutMs) > 0 && (fds[1].revents & POLLIN) != 0) {
+        signals_.drain();
     }
 }
 

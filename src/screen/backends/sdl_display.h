@@ -10,15 +10,24 @@
 #include "screen/backends/sdl_keyboard.h"
 #include "screen/backends/sdl_x11_watch.h"
 #include "screen/backends/window_scaler.h"
+#include "screen/backends/window_signals.h"
 
 namespace medref {
 
 // The display as a desktop window: the picture at 4:3, scaled to the window
 // with black bars, resizable, F11 or Alt+Enter for full screen. One thread:
-// the window is repainted from the last view while the program waits.
+// the window is repainted from the last view while the program waits. The
+// run is asked to end (a Quit) when the user closes the window, another
+// program destroys it or kills its connection, or a stopping signal comes.
 class SdlDisplay final : public Backend {
   public:
-    // Opens the window. Throws BackendFailure when no display can be opened.
+    // The window's title, which names the program first. ASCII only: SDL
+    // converts it through the C library's locale, which in this program is
+    // "C", where anything else would arrive garbled or not at all.
+    static constexpr const char* Title = "medref - historical reference, not medical advice";
+
+    // Opens the window. Throws BackendFailure, naming the display, when no
+    // window can be opened or SDL cannot paint in the display's pixel format.
     SdlDisplay();
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
@@ -34,7 +43,8 @@ class SdlDisplay final : public Backend {
     void present(const DisplayView& view) override;
     std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
     std::int64_t nowNs() override;
-    void restoreDisplay() override;  // closes the window
+    // Closes the window; after SIGQUIT, ends the process with it.
+    void restoreDisplay() override;
 
   private:
     void handle(const SDL_Event& event, std::vector<InputEvent>& events);
@@ -42,9 +52,12 @@ class SdlDisplay final : public Backend {
     void updateBlink();
     std::optional<std::int64_t> nextWakeNs(std::optional<std::int64_t> deadlineNs) const;
     void toggleFullscreen();
-    void failIfLost() const;
+    void failIfBroken();
+    bool ended();
+    void waitForEvents(int timeoutMs, std::vector<InputEvent>& events);
     void close();
 
+    WindowSignals signals_;
     SDL_Window* window_ = nullptr;
     X11Watch watch_;
     SdlKeyboard keyboard_;

@@ -9,15 +9,33 @@ namespace medref {
 // window is opened. Nothing of SDL is linked: the program runs as well in a
 // terminal, where loading SDL and the fifty libraries it depends on would
 // cost about 4 MB of memory for nothing.
-#define MEDREF_SDL_FUNCTIONS(X)                                                               \
-    X(SDL_SetHint)                                                                            \
-    X(SDL_InitSubSystem)                                                                      \
-    X(SDL_Quit) X(SDL_GetError) X(SDL_GetDisplayUsableBounds) X(SDL_CreateWindow)             \
-        X(SDL_SetWindowMinimumSize) X(SDL_DestroyWindow) X(SDL_GetWindowFlags)                \
-            X(SDL_SetWindowFullscreen) X(SDL_GetWindowWMInfo) X(SDL_GetWindowSurface)         \
-                X(SDL_UpdateWindowSurface) X(SDL_MapRGB) X(SDL_FillRect) X(SDL_LockSurface)   \
-                    X(SDL_UnlockSurface) X(SDL_CreateRGBSurfaceWithFormat) X(SDL_FreeSurface) \
-                        X(SDL_UpperBlit) X(SDL_PollEvent) X(SDL_WaitEventTimeout)
+// clang-format off
+#define MEDREF_SDL_FUNCTIONS(X) \
+    X(SDL_SetHint) \
+    X(SDL_InitSubSystem) \
+    X(SDL_Quit) \
+    X(SDL_GetError) \
+    X(SDL_GetDisplayUsableBounds) \
+    X(SDL_CreateWindow) \
+    X(SDL_SetWindowMinimumSize) \
+    X(SDL_DestroyWindow) \
+    X(SDL_GetWindowFlags) \
+    X(SDL_SetWindowFullscreen) \
+    X(SDL_GetWindowWMInfo) \
+    X(SDL_GetWindowSurface) \
+    X(SDL_UpdateWindowSurface) \
+    X(SDL_MapRGB) \
+    X(SDL_FillRect) \
+    X(SDL_LockSurface) \
+    X(SDL_UnlockSurface) \
+    X(SDL_CreateRGBSurfaceWithFormat) \
+    X(SDL_FreeSurface) \
+    X(SDL_UpperBlit) \
+    X(SDL_PollEvent) \
+    X(SDL_WaitEventTimeout) \
+    X(SDL_PumpEvents) \
+    X(SDL_EventState)
+// clang-format on
 
 struct SdlLibrary {
 #define MEDREF_SDL_POINTER(name) decltype(&::name) name = nullptr;

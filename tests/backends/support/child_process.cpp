@@ -68,6 +68,17 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     // A new process group, so that a signal meant for the test's own group
     // (a terminal's Ctrl+C) does not reach the program.
     setpgid(0, 0);
+    // Every signal as a shell in a terminal starts a program with it: a test
+    // run from a background job would otherwise pass on SIGINT and SIGQUIT
+    // ignored, and the program must keep them so.
+    for (int s = 1; s < NSIG; ++s) {
+        if (s != SIGKILL && s != SIGSTOP) {
+            signal(s, SIG_DFL);
+        }
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execve(argv[0], argv, envp);
     _exit(127);
 }

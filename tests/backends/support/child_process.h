@@ -73,7 +73,8 @@ class TempDir {
 // For state outside the test that has no way to announce itself (a picture
 // on a display, text in a terminal).
 template <typename Done>
-bool eventually(std::chrono::milliseconds timeout, Done done) {
+bool eventually(std::chrono::milliseconds timeout, Done done,
+                std::chrono::milliseconds pause = std::chrono::milliseconds(20)) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         if (done()) {
@@ -82,8 +83,10 @@ bool eventually(std::chrono::milliseconds timeout, Done done) {
         if (std::chrono::steady_clock::now() >= end) {
             return false;
         }
-        struct timespec pause = {0, 20'000'000};
-        nanosleep(&pause, nullptr);
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(pause).count();
+        struct timespec interval = {static_cast<time_t>(ns / 1'000'000'000),
+                                    static_cast<long>(ns % 1'000'000'000)};
+        nanosleep(&interval, nullptr);
     }
 }
 

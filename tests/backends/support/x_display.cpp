@@ -1,18 +1,22 @@
 #include "x_display.h"
 
+#include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace medref::testing {
 
-std::optional<XServer> XServer::start(std::string& why) {
+std::optional<XServer> XServer::start(std::string& why, int depth) {
     std::array<int, 2> fds{-1, -1};
     if (pipe(fds.data()) != 0) {
         why = "cannot make a pipe for Xvfb";
@@ -20,8 +24,9 @@ std::optional<XServer> XServer::start(std::string& why) {
     }
     ChildProcess::Options options;
     // Xvfb writes the display number it took to descriptor 3 once it is ready.
-    options.argv = {"/usr/bin/Xvfb", "-displayfd", "3",   "-screen", "0",
-                    "1024x768x24",   "-nolisten",  "tcp", "-noreset"};
+    options.argv = {"/usr/bin/Xvfb", "-displayfd", "3",
+                    "-screen",       "0",          "1024x768x" + std::to_string(depth),
+                    "-nolisten",     "tcp",        "-noreset"};
     options.passFd = fds[1];
     std::unique_ptr<ChildProcess> process;
     try {
@@ -77,14 +82,33 @@ int ignoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// The UTF-8 title a window manager shows; WM_NAME for a window without one.
 std::string titleOf(Display* d, Window w) {
-    char* name = nullptr;
+    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
     std::string title;
-    if (XFetchName(d, w, &name) != 0 && name != nullptr) {
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &items, &after,
+                           &data) == Success &&
+        type == utf8 && format == 8 && data != nullptr) {
+        title.assign(reinterpret_cast<const char*>(data), items);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    char* name = nullptr;
+    if (title.empty() && XFetchName(d, w, &name) != 0 && name != nullptr) {
         title = name;
         XFree(name);
     }
     return title;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace
@@ -97,6 +121,33 @@ XClient::XClient(const std::string& display) : connection_(std::make_unique<Conn
     XSetIOErrorHandler(ignoreIoError);
     XSetIOErrorExitHandler(connection_->display, ignoreIoErrorExit, nullptr);
     XSetErrorHandler(ignoreError);
+}
+
+bool failARequestOfThisProcessWindow() {
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr) {
+        return false;
+    }
+    const auto windowFromId =
+        reinterpret_cast<decltype(&SDL_GetWindowFromID)>(dlsym(library, "SDL_GetWindowFromID"));
+    const auto wmInfo =
+        reinterpret_cast<decltype(&SDL_GetWindowWMInfo)>(dlsym(library, "SDL_GetWindowWMInfo"));
+    // The first window since video started has the first id.
+    SDL_Window* window = windowFromId != nullptr ? windowFromId(1) : nullptr;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || wmInfo == nullptr || wmInfo(window, &info) != SDL_TRUE ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    // No window has id 1: the server answers BadWindow.
+    XMapWindow(info.info.x11.display, 1);
+    XFlush(info.info.x11.display);
+    return true;
+}
+
+bool XClient::allowThreads() {
+    return XInitThreads() != 0;
 }
 
 XClient::~XClient() {
@@ -120,7 +171,7 @@ std::optional<Window> findWindow(Display* d, Window parent, const std::string& t
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(d, children[i], &attributes) != 0 &&
-            attributes.map_state == IsViewable && titleOf(d, children[i]) == title) {
+            attributes.map_state == IsViewable && startsWith(titleOf(d, children[i]), title)) {
             found = children[i];
         }
     }
@@ -144,6 +195,15 @@ std::optional<unsigned long> XClient::waitForWindow(const std::string& title,
         return found.has_value();
     });
     return found;
+}
+
+bool XClient::hasWindow(const std::string& title) {
+    Display* d = connection_->display;
+    return findWindow(d, DefaultRootWindow(d), title).has_value();
+}
+
+std::string XClient::title(unsigned long window) {
+    return titleOf(connection_->display, window);
 }
 
 bool XClient::hasWindowManager() {
@@ -179,11 +239,22 @@ std::optional<Screenshot> XClient::capture(unsigned long window) {
     shot.heightPx = attributes.height;
     shot.pixels.resize(static_cast<std::size_t>(shot.widthPx) *
                        static_cast<std::size_t>(shot.heightPx));
+    // The common 32-bit image is read row by row; XGetPixel, a call per
+    // pixel, made the tests that wait for a picture cost most of their CPU.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
     for (int y = 0; y < shot.heightPx; ++y) {
-        for (int x = 0; x < shot.widthPx; ++x) {
-            shot.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.widthPx) +
-                        static_cast<std::size_t>(x)] =
-                static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+        std::uint32_t* out = shot.pixels.data() +
+                             static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.widthPx);
+        if (direct) {
+            const char* row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
+            std::memcpy(out, row, static_cast<std::size_t>(shot.widthPx) * sizeof(std::uint32_t));
+            for (int x = 0; x < shot.widthPx; ++x) {
+                out[x] &= 0xFFFFFF;
+            }
+        } else {
+            for (int x = 0; x < shot.widthPx; ++x) {
+                out[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+            }
         }
     }
     XDestroyImage(image);
@@ -207,6 +278,29 @@ void XClient::resize(unsigned long window, int widthPx, int heightPx) {
     XResizeWindow(connection_->display, window, static_cast<unsigned>(widthPx),
                   static_cast<unsigned>(heightPx));
     XFlush(connection_->display);
+}
+
+std::optional<unsigned long> XClient::parentOf(unsigned long window) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(connection_->display, window, &root, &parent, &children, &count) == 0) {
+        return std::nullopt;
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return parent;
+}
+
+void XClient::destroy(unsigned long window) {
+    XDestroyWindow(connection_->display, window);
+    XSync(connection_->display, False);
+}
+
+void XClient::killClient(unsigned long window) {
+    XKillClient(connection_->display, window);
+    XSync(connection_->display, False);
 }
 
 }  // namespace medref::testing

@@ -14,8 +14,9 @@ namespace medref::testing {
 // An X server of the test's own (Xvfb on a free display number).
 class XServer {
   public:
-    // Nothing when Xvfb cannot be started here; why() then says why.
-    static std::optional<XServer> start(std::string& why);
+    // Nothing when Xvfb cannot be started here; why() then says why. The
+    // screen is 1024x768 at the given depth in bits.
+    static std::optional<XServer> start(std::string& why, int depth = 24);
 
     const std::string& display() const { return display_; }  // ":N"
     ChildProcess& process() { return *process_; }
@@ -38,25 +39,43 @@ struct Screenshot {
     }
 };
 
+// Makes the X server refuse a request sent on the connection of the window
+// this process opened through SDL, as a fault in the program would. False
+// when there is no such window.
+bool failARequestOfThisProcessWindow();
+
 // A client connection that looks at the server's windows as a user would.
 class XClient {
   public:
     // Throws std::runtime_error when the display cannot be opened.
     explicit XClient(const std::string& display);
+    // Before any client is made, when clients are to run on several threads.
+    static bool allowThreads();
     ~XClient();
     XClient(const XClient&) = delete;
     XClient& operator=(const XClient&) = delete;
 
-    // A mapped top-level window with this title, once it appears.
+    // A viewable window whose title starts with `title`, once it appears.
     std::optional<unsigned long> waitForWindow(const std::string& title,
                                                std::chrono::milliseconds timeout);
+    // Whether a viewable window whose title starts with `title` is there now.
+    bool hasWindow(const std::string& title);
+    // The window's title as the user sees it (_NET_WM_NAME, else WM_NAME).
+    std::string title(unsigned long window);
     std::optional<Screenshot> capture(unsigned long window);
     // Whether an EWMH window manager runs on the display.
     bool hasWindowManager();
     // What a window manager sends when the user closes the window.
     void askToClose(unsigned long window);
+    // The window that holds this one (a window manager's frame).
+    std::optional<unsigned long> parentOf(unsigned long window);
     // What a window manager does when the user drags the window's corner.
     void resize(unsigned long window, int widthPx, int heightPx);
+    // What another program does that destroys the window (xdotool windowclose).
+    void destroy(unsigned long window);
+    // What xkill and a window manager's kill do: the server closes the
+    // connection of the program that made the window.
+    void killClient(unsigned long window);
 
   private:
     struct Connection;
