@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowDestroyedUnderAManager,
                                            DestroyCase{"WindowInFullScreen", true, false},
                                            DestroyCase{"Frame", false, true},
                                            DestroyCase{"FrameInFullScreen", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace medref::testing

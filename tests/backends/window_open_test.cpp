@@ -91,7 +91,7 @@ TEST_P(UnpaintableDepth, StartedFromATerminalTheProgramRunsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, UnpaintableDepth, ::testing::Values(8, 30),
-                         [](const auto& info) { return std::to_string(info.param) + "Bits"; });
+                         [](const auto& test) { return std::to_string(test.param) + "Bits"; });
 
 }  // namespace
 }  // namespace medref::testing

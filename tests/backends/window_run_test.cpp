@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, WindowSignal,
                                            SignalCase{"SIGUSR1", SIGUSR1, 128 + SIGUSR1},
                                            SignalCase{"SIGALRM", SIGALRM, 128 + SIGALRM},
                                            SignalCase{"SIGPIPE", SIGPIPE, 128 + SIGPIPE}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Ctrl+Break is acted on by the next printed text: the main menu's, once the
 // title notice's hold is over. Without it the program would wait there.
