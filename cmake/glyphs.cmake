@@ -51,15 +51,3 @@ add_custom_command(
   VERBATIM)
 
 set(MEDREF_GLYPH_SOURCES "${MEDREF_GLYPH_TABLES}")
-
-# The glyph test compares the tables with the fonts themselves, read through
-# zlib. Its target is made later, under tests/, so it is wired up once the
-# whole tree has been read.
-function(medref_wire_glyph_test)
-  if(TARGET screen_glyphs_test)
-    target_link_libraries(screen_glyphs_test PRIVATE ZLIB::ZLIB)
-    target_compile_definitions(screen_glyphs_test PRIVATE
-      MEDREF_FONT_8X14="${MEDREF_FONT_8X14}" MEDREF_FONT_8X8="${MEDREF_FONT_8X8}")
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL medref_wire_glyph_test)
