@@ -13,11 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -36,6 +34,7 @@
 #include "screen/mode_facts.h"
 #include "screen/screen_observer.h"
 #include "support/pseudo_terminal.h"
+#include "tour_keys.h"
 
 namespace medref {
 namespace {
@@ -158,15 +157,8 @@ struct TourScreens final : ScreenObserver {
 };
 
 std::vector<ShownScreen> tourScreens() {
-    std::ifstream in(MEDREF_TOUR_KEYS_FILE);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string keys = text.str();
-    while (!keys.empty() && (keys.back() == '\n' || keys.back() == ' ')) {
-        keys.pop_back();
-    }
     TourScreens tour;
-    OffscreenBackend backend(parseKeyScript(keys));
+    OffscreenBackend backend(parseKeyScript(TourKeys));
     runProgram(backend, &tour);
     return std::move(tour.screens);
 }
@@ -177,10 +169,6 @@ std::vector<ShownScreen> tourScreens() {
 void presentTourToTerminal(benchmark::State& state) {
     setenv("TERM", "xterm-256color", 1);
     const std::vector<ShownScreen> screens = tourScreens();
-    if (screens.empty()) {
-        state.SkipWithError("no tour script at " MEDREF_TOUR_KEYS_FILE);
-        return;
-    }
     DrainedPty pty(static_cast<int>(state.range(0)));
     TerminalDisplay terminal(pty.slave(), pty.slave());
     std::size_t largest = 0;

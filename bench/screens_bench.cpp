@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "navigation/program.h"
 #include "navigation/screen_registry.h"
 #include "screen/backends/offscreen_backend.h"
+#include "tour_keys.h"
 
 namespace medref {
 namespace {
@@ -54,17 +53,6 @@ void drawOneScreen(benchmark::State& state, const FramedScreen& screenData) {
     state.counters["xFloor"] = ratio.of(state);
 }
 
-std::string tourKeys() {
-    std::ifstream in(MEDREF_TOUR_KEYS_FILE);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string keys = text.str();
-    while (!keys.empty() && (keys.back() == '\n' || keys.back() == ' ')) {
-        keys.pop_back();
-    }
-    return keys;
-}
-
 // Counts the screens a run shows: every hold and every prompt.
 struct ScreenCounter final : ScreenObserver {
     int screens = 0;
@@ -73,11 +61,7 @@ struct ScreenCounter final : ScreenObserver {
 };
 
 void tourEveryScreen(benchmark::State& state) {
-    const std::vector<ScriptItem> script = parseKeyScript(tourKeys());
-    if (script.empty()) {
-        state.SkipWithError("no tour script at " MEDREF_TOUR_KEYS_FILE);
-        return;
-    }
+    const std::vector<ScriptItem> script = parseKeyScript(TourKeys);
     int screens = 0;
     bench::FloorRatio ratio;
     for (auto _ : state) {

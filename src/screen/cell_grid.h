@@ -38,6 +38,16 @@ class CellGrid {
     }
     void fill(const Cell& blank) { cells_.assign(cells_.size(), blank); }
 
+    // Whether any cell blinks: a display needs a blink phase only then.
+    bool anyBlinking() const {
+        for (const Cell& cell : cells_) {
+            if (cell.blink) {
+                return true;
+            }
+        }
+        return false;
+    }
+
   private:
     std::size_t index(int row, int column) const {
         return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +

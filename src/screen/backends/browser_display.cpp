@@ -49,17 +49,6 @@ namespace {
 // the window.
 constexpr std::int64_t BlinkHalfPeriodNs = 16'000'000'000 / 70;
 
-bool anyBlinkingCell(const CellGrid& cells) {
-    for (int row = 1; row <= cells.rows(); ++row) {
-        for (int column = 1; column <= cells.columns(); ++column) {
-            if (cells.at(row, column).blink) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Canvas pixels are bytes R, G, B, A in memory, which a little-endian word
 // holds as 0xAABBGGRR.
 constexpr std::array<std::uint32_t, 16> canvasPalette() {
@@ -83,7 +72,7 @@ std::int64_t BrowserDisplay::nowNs() {
 
 void BrowserDisplay::present(const DisplayView& view) {
     view_.emplace(view);
-    const bool blinks = view.mode == ScreenMode::Text && anyBlinkingCell(view.cells);
+    const bool blinks = view.mode == ScreenMode::Text && view.cells.anyBlinking();
     if (blinks && !blinking_) {
         blinkVisible_ = true;
         nextBlinkNs_ = nowNs() + BlinkHalfPeriodNs;

@@ -100,17 +100,6 @@ std::string noDisplayReason() {
     return "cannot open a window on " + displayName() + " (" + sdl().SDL_GetError() + ")";
 }
 
-bool anyBlinkingCell(const CellGrid& cells) {
-    for (int row = 1; row <= cells.rows(); ++row) {
-        for (int column = 1; column <= cells.columns(); ++column) {
-            if (cells.at(row, column).blink) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 SdlDisplay::SdlDisplay() {
@@ -239,7 +228,7 @@ void SdlDisplay::present(const DisplayView& view) {
 }
 
 void SdlDisplay::updateBlink() {
-    const bool blinks = view_->mode == ScreenMode::Text && anyBlinkingCell(view_->cells);
+    const bool blinks = view_->mode == ScreenMode::Text && view_->cells.anyBlinking();
     if (blinks && !blinking_) {
         blinkVisible_ = true;
         nextBlinkNs_ = nowNs() + BlinkHalfPeriodNs;
