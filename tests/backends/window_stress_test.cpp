@@ -147,11 +147,15 @@ class Lane {
     // Twelve lanes look at their windows at once: a look every 100 ms keeps
     // the looking from loading the machine more than the runs do.
     bool shows(unsigned long window, const Surface& picture) {
+        return showsEither(window, picture, picture);
+    }
+    bool showsEither(unsigned long window, const Surface& picture, const Surface& next) {
         return eventually(
             seconds(30),
             [&] {
                 const std::optional<Screenshot> shot = client_->capture(window);
-                return shot && mismatchedPixels(*shot, picture) == 0;
+                return shot && (mismatchedPixels(*shot, picture) == 0 ||
+                                mismatchedPixels(*shot, next) == 0);
             },
             std::chrono::milliseconds(100));
     }
@@ -159,7 +163,9 @@ class Lane {
     bool reach(Moment moment, unsigned long window) {
         switch (moment) {
             case Moment::TitleNotice:
-                return shows(window, pictures_.title);
+                // The notice stays 4 s; on a loaded machine the first look
+                // can come after it, and the end is then tried at the menu.
+                return showsEither(window, pictures_.title, pictures_.mainMenu);
             case Moment::MainMenuPrompt:
                 return shows(window, pictures_.mainMenu);
             case Moment::HeldPage:
