@@ -15,20 +15,6 @@
 namespace medref {
 namespace {
 
-bool showsLine(const CellGrid& cells, const TextLine& line) {
-    if (line.row > cells.rows() ||
-        line.column - 1 + static_cast<int>(line.text.size()) > cells.columns()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < line.text.size(); ++i) {
-        if (cells.at(line.row, line.column + static_cast<int>(i)).code !=
-            static_cast<std::uint8_t>(line.text[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string html(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -62,9 +48,7 @@ std::vector<AtlasNote> notesOnScreen(const DisplayView& view) {
     for (const lookup::ReferenceSection& section : lookup::referenceSections()) {
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             const std::span<const TextLine> lines = section.pages[p].lines;
-            if (lines.empty() || !std::all_of(lines.begin(), lines.end(), [&](const TextLine& l) {
-                    return showsLine(view.cells, l);
-                })) {
+            if (!showsAll(view.cells, lines)) {
                 continue;
             }
             for (const LineNote& note : section.notes->lines) {

@@ -11,6 +11,26 @@ namespace {
 
 constexpr const char* Unknown = "unknown";
 
+// The page on screen. Pages are told apart by all of their lines, since
+// some pages share their first line's place and text style.
+std::string shownPageName(const CellGrid& cells) {
+    for (const RegisteredPages& group : registeredPages()) {
+        for (const Page& page : group.pages) {
+            if (showsAll(cells, page.lines)) {
+                return registeredPageName(page);
+            }
+        }
+    }
+    return Unknown;
+}
+
+bool showsNotice(const DisplayView& view, const WrongNumberNotice& notice) {
+    return view.mode == notice.mode &&
+           showsLine(view.cells, TextLine{notice.row, notice.column, notice.text});
+}
+
+}  // namespace
+
 bool showsLine(const CellGrid& cells, const TextLine& line) {
     if (line.row > cells.rows() ||
         line.column - 1 + static_cast<int>(line.text.size()) > cells.columns()) {
@@ -33,26 +53,6 @@ bool showsAll(const CellGrid& cells, std::span<const TextLine> lines) {
     }
     return !lines.empty();
 }
-
-// The page on screen. Pages are told apart by all of their lines, since
-// some pages share their first line's place and text style.
-std::string shownPageName(const CellGrid& cells) {
-    for (const RegisteredPages& group : registeredPages()) {
-        for (const Page& page : group.pages) {
-            if (showsAll(cells, page.lines)) {
-                return registeredPageName(page);
-            }
-        }
-    }
-    return Unknown;
-}
-
-bool showsNotice(const DisplayView& view, const WrongNumberNotice& notice) {
-    return view.mode == notice.mode &&
-           showsLine(view.cells, TextLine{notice.row, notice.column, notice.text});
-}
-
-}  // namespace
 
 std::string ScreenNamer::holdName(const DisplayView& view) const {
     for (const RegisteredNotice& notice : registeredNotices()) {

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "content/page.h"
 #include "navigation/menu.h"
 #include "screen/backend.h"
 #include "screen/screen_observer.h"
 
 namespace medref {
+
+// Whether the cells show the line at its place, character for character.
+bool showsLine(const CellGrid& cells, const TextLine& line);
+// Whether they show every one of the lines (and there is at least one).
+bool showsAll(const CellGrid& cells, std::span<const TextLine> lines);
 
 // Names the screen a run shows at each hold and each prompt, by the text the
 // screen carries, with the registry's names: "title", "main-menu",

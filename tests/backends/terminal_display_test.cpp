@@ -1,13 +1,10 @@
 #include "screen/backends/terminal_display.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
