@@ -62,6 +62,18 @@ class TerminalRun : public ::testing::Test {
         return children.empty() ? -1 : children.front();
     }
 
+    // Sends the signal to the program this test started, and only to it: a
+    // pid of 0 or less would reach the test's own group or every process.
+    void signalProgram(int signal) {
+        const pid_t pid = programPid();
+        if (pid <= 0) {
+            ADD_FAILURE() << "no program under the pane to signal; the pane shows\n"
+                          << paneText(session_->capture());
+            return;
+        }
+        kill(pid, signal);
+    }
+
     // Waits for the program to end; its status as the shell saw it.
     int endStatus() {
         const bool ended = eventually(seconds(20), [&] {
@@ -99,7 +111,7 @@ TEST_F(TerminalRun, MainMenuAndHotLinesReadAsOnTheDisplay) {
                   std::to_string(screens[1].inputMark->column - 1));
     session_->sendKeys({"6", "Enter"});
     expectScreen(screens[2].terminal, "hot-line page");
-    kill(programPid(), SIGTERM);
+    signalProgram(SIGTERM);
     EXPECT_EQ(endStatus(), 0);
     expectTerminalAsItWas();
 }
@@ -131,7 +143,7 @@ TEST_P(TerminalRows, ShowTheMainMenuAndAPageWhole) {
                            }))
         << "hot-line page: " << fault << "\n"
         << paneText(session_->capture());
-    kill(programPid(), SIGTERM);
+    signalProgram(SIGTERM);
     EXPECT_EQ(endStatus(), 0);
     expectTerminalAsItWas();
 }
@@ -156,7 +168,7 @@ TEST_F(TerminalRun, ASmallTerminalGetsANoticeUntilItIsLargeEnough) {
     session_->resize(80, 24);
     EXPECT_TRUE(showsText("NATIONAL MEDICAL HOTLINE PHONE NUMBERS"))
         << paneText(session_->capture());
-    kill(programPid(), SIGTERM);
+    signalProgram(SIGTERM);
     EXPECT_EQ(endStatus(), 0);
     expectTerminalAsItWas();
 }
@@ -180,7 +192,7 @@ TEST_P(TerminalNoticeEnding, EndsAtOnceWithStatusZero) {
     start(79, 24);
     ASSERT_TRUE(showsText("medref needs a terminal")) << paneText(session_->capture());
     if (e.signal != 0) {
-        kill(programPid(), e.signal);
+        signalProgram(e.signal);
     }
     if (!e.keys.empty()) {
         session_->sendKeys(e.keys);
@@ -217,7 +229,7 @@ TEST_F(TerminalRun, SpeaksAsciiAndDrawsFramesWithTheLineSetOutsideUtf8) {
     ASSERT_TRUE(showsText("(7)= Quit")) << paneText(session_->capture());
     session_->sendKeys({"2", "Enter"});
     ASSERT_TRUE(showsText("Abbrevations and Meanings Menu")) << paneText(session_->capture());
-    kill(programPid(), SIGTERM);
+    signalProgram(SIGTERM);
     EXPECT_EQ(endStatus(), 0);
     std::string out;
     eventually(seconds(5), [&] {
@@ -249,6 +261,8 @@ TEST_F(TerminalRun, AClosedTerminalEndsTheProgramCleanly) {
     session_.emplace(dir_, 80, 25, command);
     ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << paneText(session_->capture());
     const pid_t program = programPid();
+    ASSERT_GT(program, 0) << "no program under the pane; the pane shows\n"
+                          << paneText(session_->capture());
     session_->killServer();
     EXPECT_TRUE(eventually(seconds(10), [&] { return kill(program, 0) != 0; }))
         << "the program goes on without its terminal";
@@ -278,7 +292,7 @@ TEST_P(TerminalEnding, LeavesTheTerminalAsItWas) {
     start();
     ASSERT_TRUE(showsText("(7)= Quit")) << paneText(session_->capture());
     if (e.signal != 0) {
-        kill(programPid(), e.signal);
+        signalProgram(e.signal);
     }
     if (!e.keys.empty()) {
         session_->sendKeys(e.keys);
@@ -320,7 +334,7 @@ TEST_P(TerminalSignal, RestoresTheTerminalAndEndsWithItsStatus) {
     const SignalEnding& e = GetParam();
     start();
     ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << paneText(session_->capture());
-    kill(programPid(), e.signal);
+    signalProgram(e.signal);
     EXPECT_EQ(endStatus(), e.status);
     expectTerminalAsItWas();
 }
