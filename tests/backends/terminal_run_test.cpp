@@ -15,8 +15,10 @@
 
 #include "child_process.h"
 #include "pane_check.h"
+#include "pane_program.h"
 #include "recorded_run.h"
 #include "screen/backends/terminal_notice.h"
+#include "support/signal_process.h"
 #include "tmux_session.h"
 
 namespace medref::testing {
@@ -52,27 +54,18 @@ class TerminalRun : public ::testing::Test {
                           << want;
     }
 
-    // The program, a child of the pane's shell.
-    pid_t programPid() {
-        std::vector<pid_t> children;
-        eventually(seconds(10), [&] {
-            children = childrenOf(session_->panePid());
-            return !children.empty();
-        });
-        return children.empty() ? -1 : children.front();
+    // The program, found below the pane's shell by its executable.
+    std::optional<pid_t> programPid() {
+        return findPaneProgram(*session_, MEDREF_PROGRAM, [&] { return programEnded(); });
     }
 
-    // Sends the signal to the program this test started, and only to it: a
-    // pid of 0 or less would reach the test's own group or every process.
+    // Sends the signal to the program this test started, and only to it.
     void signalProgram(int signal) {
-        const pid_t pid = programPid();
-        if (pid <= 0) {
-            ADD_FAILURE() << "no program under the pane to signal; the pane shows\n"
-                          << paneText(session_->capture());
-            return;
-        }
-        kill(pid, signal);
+        signalPaneProgram(*session_, MEDREF_PROGRAM, signal, [&] { return programEnded(); });
     }
+
+    // The shell has noted the program's status (every command here does).
+    bool programEnded() const { return std::filesystem::exists(dir_.file("status")); }
 
     // Waits for the program to end; its status as the shell saw it.
     int endStatus() {
@@ -260,11 +253,11 @@ TEST_F(TerminalRun, AClosedTerminalEndsTheProgramCleanly) {
                                 "/status.new " + d + "/status";
     session_.emplace(dir_, 80, 25, command);
     ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << paneText(session_->capture());
-    const pid_t program = programPid();
-    ASSERT_GT(program, 0) << "no program under the pane; the pane shows\n"
-                          << paneText(session_->capture());
+    const std::optional<pid_t> program = programPid();
+    ASSERT_TRUE(program) << "no program under the pane; the pane shows\n"
+                         << paneText(session_->capture());
     session_->killServer();
-    EXPECT_TRUE(eventually(seconds(10), [&] { return kill(program, 0) != 0; }))
+    EXPECT_TRUE(eventually(seconds(10), [&] { return !signalProcess(*program, 0, "medref"); }))
         << "the program goes on without its terminal";
     ASSERT_TRUE(
         eventually(seconds(10), [&] { return std::filesystem::exists(dir_.file("status")); }));

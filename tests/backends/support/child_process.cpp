@@ -15,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/signal_process.h"
+
 extern char** environ;
 
 namespace medref::testing {
@@ -111,7 +113,7 @@ ChildProcess::ChildProcess(ChildProcess&& other) noexcept
 
 ChildProcess::~ChildProcess() {
     if (running()) {
-        kill(pid_, SIGKILL);
+        signal(SIGKILL);
         waitFor(std::chrono::seconds(10));
     }
     if (pidFd_ >= 0) {
@@ -145,8 +147,15 @@ std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
 }
 
 void ChildProcess::signal(int signal) const {
+    // Until it is reaped the pid stays this child's, whether or not the
+    // process descriptor could be had.
     if (running()) {
-        kill(pid_, signal);
+        const std::string what = "the test's child process " + std::to_string(pid_);
+        if (pidFd_ >= 0) {
+            signalProcessFd(pidFd_, signal, what);
+        } else {
+            signalProcess(pid_, signal, what);
+        }
     }
 }
 
