@@ -26,7 +26,8 @@ std::string shownPageName(const CellGrid& cells) {
 
 bool showsNotice(const DisplayView& view, const WrongNumberNotice& notice) {
     return view.mode == notice.mode &&
-           showsLine(view.cells, TextLine{notice.row, notice.column, notice.text});
+           showsLine(view.cells,
+                     TextLine{notice.row, notice.column, notice.text, LineOrigin::Quoted});
 }
 
 }  // namespace
