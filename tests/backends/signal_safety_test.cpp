@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "child_process.h"
@@ -141,7 +142,8 @@ TEST(TmuxTeardown, FailsTheTestForAProcessThatOutlivesItAndEndsIt) {
         ASSERT_TRUE(eventually(seconds(30), [&] {
             sleeper = session.panePid();
             const std::string exe = "/proc/" + std::to_string(*sleeper) + "/exe";
-            return std::filesystem::read_symlink(exe).filename() == "sleep";
+            std::error_code error;
+            return std::filesystem::read_symlink(exe, error).filename() == "sleep";
         }));
     });
     ASSERT_EQ(failures.size(), 1u);

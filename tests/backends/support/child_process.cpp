@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -114,7 +115,9 @@ ChildProcess::ChildProcess(ChildProcess&& other) noexcept
 ChildProcess::~ChildProcess() {
     if (running()) {
         signal(SIGKILL);
-        waitFor(std::chrono::seconds(10));
+        if (!waitFor(std::chrono::seconds(30))) {
+            ADD_FAILURE() << "the test's child process " << pid_ << " outlives SIGKILL";
+        }
     }
     if (pidFd_ >= 0) {
         close(pidFd_);
