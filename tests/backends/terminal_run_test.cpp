@@ -40,7 +40,7 @@ class TerminalRun : public ::testing::Test {
     }
 
     bool shows(const std::function<bool(const std::string&)>& match) {
-        return eventually(seconds(15), [&] { return match(paneText(session_->capture())); });
+        return eventually(seconds(30), [&] { return match(paneText(session_->capture())); });
     }
     bool showsText(const std::string& text) {
         return shows(
@@ -69,7 +69,7 @@ class TerminalRun : public ::testing::Test {
 
     // Waits for the program to end; its status as the shell saw it.
     int endStatus() {
-        const bool ended = eventually(seconds(20), [&] {
+        const bool ended = eventually(seconds(30), [&] {
             return std::filesystem::exists(dir_.file("after")) &&
                    !readFile(dir_.file("after")).empty();
         });
@@ -81,10 +81,20 @@ class TerminalRun : public ::testing::Test {
     void expectTerminalAsItWas() {
         EXPECT_EQ(readFile(dir_.file("after")), readFile(dir_.file("before")))
             << "the terminal's modes changed";
-        EXPECT_EQ(session_->format("#{alternate_on}"), "0") << "still on the alternate screen";
-        EXPECT_EQ(session_->format("#{cursor_flag}"), "1") << "the cursor is hidden";
-        EXPECT_EQ(session_->format("#{keypad_flag} #{keypad_cursor_flag}"), "0 0")
-            << "keypad mode is still on";
+        // The shell notes the end at once, but tmux reads the program's last
+        // output from the pane in its own time: on a loaded machine it may
+        // not have seen the way back from the alternate screen yet.
+        expectPaneState("#{alternate_on}", "0", "still on the alternate screen");
+        expectPaneState("#{cursor_flag}", "1", "the cursor is hidden");
+        expectPaneState("#{keypad_flag} #{keypad_cursor_flag}", "0 0", "keypad mode is still on");
+    }
+    void expectPaneState(const std::string& format, const std::string& want, const char* fault) {
+        std::string got;
+        eventually(seconds(15), [&] {
+            got = session_->format(format);
+            return got == want;
+        });
+        EXPECT_EQ(got, want) << fault;
     }
 
     TempDir dir_;
@@ -99,9 +109,10 @@ TEST_F(TerminalRun, MainMenuAndHotLinesReadAsOnTheDisplay) {
     expectScreen(screens[1].terminal, "main menu");
     // The input mark is the terminal's own cursor, where typing goes.
     ASSERT_TRUE(screens[1].inputMark);
-    EXPECT_EQ(session_->format("#{cursor_flag} #{cursor_y} #{cursor_x}"),
-              "1 " + std::to_string(screens[1].inputMark->row - 1) + " " +
-                  std::to_string(screens[1].inputMark->column - 1));
+    expectPaneState("#{cursor_flag} #{cursor_y} #{cursor_x}",
+                    "1 " + std::to_string(screens[1].inputMark->row - 1) + " " +
+                        std::to_string(screens[1].inputMark->column - 1),
+                    "the cursor is not at the input mark");
     session_->sendKeys({"6", "Enter"});
     expectScreen(screens[2].terminal, "hot-line page");
     signalProgram(SIGTERM);

@@ -43,7 +43,11 @@ class WindowFullscreen : public ::testing::Test {
             << "the window manager did not start: " << readFile(dir_.file("wm-stderr"));
         program_.emplace(options({MEDREF_PROGRAM}, "medref"));
         const auto window = client_->waitForWindow("medref", seconds(30));
-        ASSERT_TRUE(window) << "no window; stderr: " << readFile(dir_.file("medref-stderr"));
+        ASSERT_TRUE(window) << "no window; stderr: " << readFile(dir_.file("medref-stderr"))
+                            << "; the window manager " << describeStatus(manager_->waitFor({}))
+                            << ", its stderr: " << readFile(dir_.file("wm-stderr"))
+                            << "; the program waits in "
+                            << readFile("/proc/" + std::to_string(program_->pid()) + "/wchan");
         window_ = *window;
         // The window is there before the program has finished opening it; a
         // test that takes it away then meets the start-up's checks instead of
