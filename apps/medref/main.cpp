@@ -37,7 +37,7 @@ dated or wrong; not medical advice. In an emergency, call your local emergency
 number (or poison control, where one exists). Its hot-line numbers are
 historical and may not answer. Corrections exist: 'medref show SECTION' and
 'medref find WORD' print the notes on wrong, dated or dangerous lines under
-them, and mark each line q (quoted) or w (written for this edition).
+them, and say of each line whether it is quoted or written for this edition.
 
   --window     show it in a desktop window (chosen when a display can be opened)
   --terminal   show it in this terminal (chosen otherwise)

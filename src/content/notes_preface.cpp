@@ -7,9 +7,10 @@ namespace medref {
 const std::string_view NotesPreface =
     "medref shows two kinds of line. About a quarter of them (173 of 715) are the historical "
     "reference's own, shown exactly as stored, old spellings and all; the rest were written for "
-    "this edition to fill the fixed layout of its pages. `medref show` and `medref find` mark "
-    "each line q (quoted from the historical reference) or w (written), and the exports give its "
-    "origin. Some of the quoted lines are misspelled, out of date or wrong as medical statements, "
+    "this edition to fill the fixed layout of its pages. `medref show` marks each line q (quoted "
+    "from the historical reference) or w (written), `medref find` says which, and the exports "
+    "give its origin. Some of the quoted lines are misspelled, out of date or wrong as medical "
+    "statements, "
     "and a few are dangerous if followed as written. These notes list every such line, section "
     "by section and page by page, with what is wrong and the correct statement, so that a reader "
     "can tell. They also mark written lines that use a term now discouraged or name a drug that "
