@@ -31,6 +31,10 @@ pkg_check_modules(X11 IMPORTED_TARGET x11)
 
 set(MEDREF_BACKENDS_DIR ${CMAKE_SOURCE_DIR}/src/screen/backends)
 
+# The signal pipe both displays watch, and the program takes at its start.
+add_library(medref_signals STATIC ${MEDREF_BACKENDS_DIR}/signal_pipe.cpp)
+target_link_libraries(medref_signals PUBLIC medref_screen)
+
 # SDL (and Xlib under it) are loaded when a window is opened, not linked, so
 # a run in the terminal never pays for them: only their headers are used.
 add_library(medref_sdl STATIC
@@ -41,7 +45,7 @@ add_library(medref_sdl STATIC
   ${MEDREF_BACKENDS_DIR}/window_geometry.cpp
   ${MEDREF_BACKENDS_DIR}/window_scaler.cpp
   ${MEDREF_BACKENDS_DIR}/window_signals.cpp)
-target_link_libraries(medref_sdl PUBLIC medref_screen ${CMAKE_DL_LIBS})
+target_link_libraries(medref_sdl PUBLIC medref_screen medref_signals ${CMAKE_DL_LIBS})
 target_include_directories(medref_sdl SYSTEM PUBLIC ${SDL2_INCLUDE_DIRS})
 target_compile_options(medref_sdl PUBLIC ${SDL2_CFLAGS_OTHER})
 if(X11_FOUND)
@@ -61,7 +65,7 @@ add_library(medref_terminal STATIC
   ${MEDREF_BACKENDS_DIR}/terminal_rows.cpp
   ${MEDREF_BACKENDS_DIR}/terminal_signals.cpp
   ${MEDREF_BACKENDS_DIR}/terminal_type.cpp)
-target_link_libraries(medref_terminal PUBLIC medref_screen PkgConfig::NCURSESW)
+target_link_libraries(medref_terminal PUBLIC medref_screen medref_signals PkgConfig::NCURSESW)
 
 # Runs the program on a real backend and reports when the first frame was
 # shown, the peak memory, the CPU used and how long each hold lasted

@@ -17,6 +17,7 @@
 #include "lookup/lookup_program.h"
 #include "navigation/program.h"
 #include "screen/backends/sdl_display.h"
+#include "screen/backends/signal_pipe.h"
 #include "screen/backends/terminal_display.h"
 
 namespace {
@@ -105,10 +106,12 @@ std::unique_ptr<medref::Backend> openDisplay(DisplayChoice choice) {
             windowProblem = failure.what();
         }
     }
-    if (choice == DisplayChoice::Automatic &&
-        (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
-        throw medref::BackendFailure("no display to show on: " + windowProblem +
-                                     ", and standard input and output are not a terminal");
+    if (choice == DisplayChoice::Automatic) {
+        if (const std::optional<std::string> notTerminal =
+                medref::notATerminal(STDIN_FILENO, STDOUT_FILENO)) {
+            throw medref::BackendFailure("no display to show on: " + windowProblem + ", and " +
+                                         *notTerminal);
+        }
     }
     return std::make_unique<medref::TerminalDisplay>();
 }
@@ -144,6 +147,9 @@ int main(int argc, char** argv) {
         return writeOut(std::string("medref ") + MEDREF_VERSION + "\n") ? 0 : 1;
     }
     try {
+        // Before anything slow (SDL, the terminal database, the locale): a
+        // stop signal from here on is a designed end, status 0.
+        const std::shared_ptr<medref::SignalPipe> signals = medref::watchStopSignals();
         const std::unique_ptr<medref::Backend> display = openDisplay(options->display);
         return medref::runProgram(*display).exitStatus;
     } catch (const medref::BackendFailure& failure) {
