@@ -16,9 +16,9 @@
 #include "lookup/command_line.h"
 #include "lookup/lookup_program.h"
 #include "navigation/program.h"
-#include "screen/backends/sdl_display.h"
 #include "screen/backends/signal_pipe.h"
-#include "screen/backends/terminal_display.h"
+#include "screen/backends/window/sdl_display.h"
+#include "screen/backends/terminal/terminal_display.h"
 
 namespace {
 

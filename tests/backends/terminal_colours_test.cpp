@@ -9,10 +9,9 @@
 #include <string>
 
 #include "navigation/program.h"
-#include "navigation/screen_namer.h"
-#include "screen/backends/offscreen_backend.h"
-#include "screen/backends/terminal_cells.h"
-#include "screen/backends/terminal_palette.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/terminal/terminal_cells.h"
+#include "screen/backends/terminal/terminal_palette.h"
 #include "screen/screen_observer.h"
 #include "tour_keys.h"
 
@@ -60,18 +59,16 @@ TEST(TerminalCellColours, KeepsAFoldedForegroundOffItsBackground) {
 // a terminal of each kind.
 class CellsSeen final : public ScreenObserver {
   public:
-    void onHold(int, std::int64_t, const DisplayView& view) override {
-        check(namer_.holdName(view), view);
-    }
-    void onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) override {
-        check(namer_.promptName(kind, cell, view), view);
-    }
+    void onScreen(const ScreenIdentity& screen) override { name_ = screen.name; }
+    void onHold(int, std::int64_t, const DisplayView& view) override { check(view); }
+    void onPrompt(PromptKind, TextCell, const DisplayView& view) override { check(view); }
 
     int screens = 0;
     std::set<std::string> names;
 
   private:
-    void check(const std::string& name, const DisplayView& view) {
+    void check(const DisplayView& view) {
+        const std::string name(name_);
         ++screens;
         names.insert(name);
         const TerminalPicture picture = terminalPicture(view);
@@ -100,7 +97,7 @@ class CellsSeen final : public ScreenObserver {
         }
     }
 
-    ScreenNamer namer_;
+    std::string_view name_ = "(no screen yet)";
 };
 
 TEST(TerminalCellColours, EveryTourScreenShowsEveryCellAtEightAndSixteenColours) {
