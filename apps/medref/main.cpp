@@ -17,8 +17,8 @@
 #include "lookup/lookup_program.h"
 #include "navigation/program.h"
 #include "screen/backends/signal_pipe.h"
-#include "screen/backends/window/sdl_display.h"
 #include "screen/backends/terminal/terminal_display.h"
+#include "screen/backends/window/sdl_display.h"
 
 namespace {
 
@@ -48,9 +48,14 @@ export.
 
 Leaving: choice 7 at the main menu shows a closing notice and ends the
 program; a main-menu answer that matches no choice (an empty Enter, 0, 7.5,
-1001 ...) ends it at once. Ctrl+Break (Ctrl+Pause or Ctrl+Scroll Lock, and
-Ctrl+\ in a terminal) ends it at the next screen; closing the window ends it
-at once.
+1001 ...) ends it at once, and so does one at the abbreviations, CPR and lab,
+and classifications menus. Ctrl+Break (Ctrl+Pause or Ctrl+Scroll Lock) ends
+it at the next screen; closing the window ends it at once. Keys typed while a
+page is held wait for the next prompt.
+
+In a terminal, Ctrl+\ is the break key: it stands for Ctrl+Break and ends
+the program at the next screen. Ctrl+C quits only at the notice that asks
+for a larger terminal; at a prompt it is an ordinary key.
 )";
 
 struct Options {
