@@ -9,7 +9,7 @@
 
 #include "navigation/program.h"
 #include "navigation/screen_registry.h"
-#include "screen/backends/offscreen_backend.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
 #include "tour_keys.h"
 
 namespace medref {
@@ -61,7 +61,10 @@ TEST(ScreenIdentity, AMenuDrawnAgainAfterItsNoticeIsToldAgain) {
     struct Sequence final : ScreenObserver {
         std::string names;
         void onScreen(const ScreenIdentity& screen) override {
-            names += (names.empty() ? "" : " ") + std::string(screen.name);
+            if (!names.empty()) {
+                names += ' ';
+            }
+            names.append(screen.name);
         }
     } log;
     OffscreenBackend backend(parseKeyScript("2\r30\r20\r7\r"));

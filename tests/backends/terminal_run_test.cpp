@@ -17,7 +17,7 @@
 #include "pane_check.h"
 #include "pane_program.h"
 #include "recorded_run.h"
-#include "screen/backends/terminal_notice.h"
+#include "screen/backends/terminal/terminal_notice.h"
 #include "support/signal_process.h"
 #include "tmux_session.h"
 
