@@ -22,7 +22,7 @@ void findOnly(benchmark::State& state) {
     const ReferenceIndex index;
     const Query query = *makeQuery(Queries[static_cast<std::size_t>(state.range(0))]);
     for (auto _ : state) {
-        std::vector<Hit> hits = findRows(index, query);
+        std::vector<Hit> hits = findEntries(index, query);
         benchmark::DoNotOptimize(hits.data());
     }
     state.SetLabel(query.phrase);

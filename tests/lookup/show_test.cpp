@@ -130,7 +130,7 @@ TEST(Show, UnknownSectionsAndPagesSayWhatThereIs) {
         {{"show", "abbreviations", "0"},
          "medref: abbreviations has no page '0'; its pages are 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\n"},
         {{"show", "abbreviations", "1", "2"},
-         "medref: show takes a section and at most one page (try 'medref find --help')\n"},
+         "medref: show takes a section and at most one page (try 'medref show --help')\n"},
     };
     for (const Case& c : cases) {
         const LookupOutcome o = run(c.arguments);
