@@ -26,6 +26,14 @@ LookupOutcome usageError(std::string_view message, std::string_view help) {
             "medref: " + std::string(message) + " (try '" + std::string(help) + "')\n", false};
 }
 
+// What a user typed, in quotes, as a message repeats it. Built by
+// appending: GCC 12 warns falsely (-Wrestrict) on "'" + std::string.
+std::string inQuotes(std::string_view typed) {
+    std::string out(1, '\'');
+    out.append(echoed(typed)).append(1, '\'');
+    return out;
+}
+
 LookupOutcome trouble(std::string message) {
     return {TroubleStatus, "", "medref: " + message + "\n", false};
 }
@@ -48,7 +56,7 @@ LookupOutcome find(const LookupRequest& request, const OutputStyle& style) {
     const std::vector<Hit> hits = findEntries(index(), *query);
     if (hits.empty()) {
         LookupOutcome none{NothingFoundStatus, "",
-                           "medref: no line holds '" + echoed(query->phrase) + "'\n", false};
+                           "medref: no line holds " + inQuotes(query->phrase) + "\n", false};
         if (signalsEmergency(*query)) {
             none.err += ReferenceCaveat[1];
             none.err += '\n';
@@ -91,12 +99,12 @@ LookupOutcome show(const LookupRequest& request, const OutputStyle& style) {
     }
     const NameMatch<const ReferenceSection*> sections = matchSection(request.words[0]);
     if (sections.ambiguous) {
-        return trouble("'" + echoed(request.words[0]) + "' could be any of " +
+        return trouble(inQuotes(request.words[0]) + " could be any of " +
                        candidates(sections.found));
     }
     if (sections.found.empty()) {
-        return trouble("no section '" + echoed(request.words[0]) +
-                       "'; the sections are: " + sectionNames());
+        return trouble("no section " + inQuotes(request.words[0]) +
+                       "; the sections are: " + sectionNames());
     }
     const ReferenceSection& section = *sections.found.front();
     if (request.words.size() == 1) {
@@ -107,7 +115,7 @@ LookupOutcome show(const LookupRequest& request, const OutputStyle& style) {
     if (pages.found.empty() || pages.ambiguous) {
         std::vector<int> every(section.pages.size());
         for (std::size_t p = 0; p < every.size(); ++p) every[p] = static_cast<int>(p) + 1;
-        const std::string what = "'" + echoed(request.words[1]) + "'";
+        const std::string what = inQuotes(request.words[1]);
         if (pages.ambiguous) {
             return trouble(what + " could be " + std::string(section.name) + " page " +
                            pageList(section, pages.found));
