@@ -4,7 +4,10 @@
 # The table: a folder of src/, then the folders its files may include from.
 # A new folder fails the check until it is given a line here.
 set(layers
-  "screen/backends:screen/backends,screen"
+  "screen/backends/offscreen:screen/backends/offscreen,screen"
+  "screen/backends/window:screen/backends/window,screen"
+  "screen/backends/terminal:screen/backends/terminal,screen"
+  "screen/backends/browser:screen/backends/browser,screen"
   "screen:screen"
   "content:content,screen"
   "navigation:navigation,content,screen"

@@ -15,11 +15,6 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 set(MEDREF_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the web page is written")
 find_program(MEDREF_NODE node REQUIRED)
 
-set(MEDREF_BACKENDS_DIR ${PROJECT_SOURCE_DIR}/src/screen/backends)
-add_library(medref_browser STATIC
-  ${MEDREF_BACKENDS_DIR}/browser_display.cpp)
-target_link_libraries(medref_browser PUBLIC medref_screen)
-
 # The program. A wait hands control back to the browser through Asyncify; the
 # page starts each run by calling medref_run, so there is no main.
 add_executable(medref-web ${PROJECT_SOURCE_DIR}/apps/medref-web/main.cpp)

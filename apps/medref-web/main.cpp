@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "navigation/program.h"
-#include "screen/backends/browser_display.h"
+#include "screen/backends/browser/browser_display.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE int medref_run() {
     try {

@@ -17,8 +17,8 @@
 #include "lookup/lookup.h"
 #include "lookup/lookup_program.h"
 #include "navigation/program.h"
-#include "screen/backends/sdl_display.h"
-#include "screen/backends/terminal_display.h"
+#include "screen/backends/window/sdl_display.h"
+#include "screen/backends/terminal/terminal_display.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screen/backends/terminal_display.h"
+#include "screen/backends/terminal/terminal_display.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,8 +17,8 @@
 
 #include "content/drawing.h"
 #include "content/frame_styles.h"
-#include "screen/backends/offscreen_backend.h"
-#include "screen/backends/terminal_restore.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/terminal/terminal_restore.h"
 #include "screen/cell_grid.h"
 #include "screen/screen.h"
 #include "screen/surface.h"
