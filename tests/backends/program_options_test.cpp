@@ -91,8 +91,8 @@ TEST(ProgramOptions, HelpListsEveryOptionAndHowToLeave) {
     }
 }
 
-// Output that does not reach its file is an error with a message, not a
-// silent success.
+// Output that does not reach its file is an error with a message and status
+// 2, as for the lookup commands, not a silent success.
 TEST(ProgramOptions, AnswersThatCannotBeWrittenFail) {
     struct Case {
         const char* name;
@@ -110,7 +110,8 @@ TEST(ProgramOptions, AnswersThatCannotBeWrittenFail) {
         options.argv = {"/bin/sh", "-c", c.shellLine, MEDREF_PROGRAM};
         options.stderrPath = dir.file("err");
         ChildProcess program(options);
-        EXPECT_EQ(shellStatus(program.waitFor(seconds(20))), 1) << c.name;
+        // The status of every command whose output could not be written.
+        EXPECT_EQ(shellStatus(program.waitFor(seconds(20))), 2) << c.name;
         const std::string err = readFile(dir.file("err"));
         EXPECT_EQ(err.rfind("medref: cannot write to standard output: ", 0), 0u)
             << c.name << ": " << err;
