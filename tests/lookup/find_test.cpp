@@ -230,11 +230,15 @@ struct Refusal {
     std::string message;  // the whole of standard error
 };
 
-const std::string TooMany = [] {
+// "w0 w1 w2 ...", built by appending: GCC 12 warns falsely (-Wrestrict) on
+// a literal added to a std::string.
+std::string differentWords(int count) {
     std::string words;
-    for (int i = 0; i <= 40; ++i) words += "w" + std::to_string(i) + " ";
+    for (int i = 0; i < count; ++i) words.append("w").append(std::to_string(i)).append(" ");
     return words;
-}();
+}
+
+const std::string TooMany = differentWords(41);
 const std::string LongWord(200, 'z');
 const std::string Emergency = std::string(ReferenceCaveat[1]) + "\n";
 
@@ -325,9 +329,7 @@ TEST(Find, HugeRepeatedInputIsOneWord) {
     const LookupOutcome repeated = run({"find", many, many, many});
     EXPECT_EQ(repeated.status, 0);
     EXPECT_EQ(repeated.out, run({"find", "prn"}).out);
-    std::string distinct;
-    for (int i = 0; i < 60000; ++i) distinct += "w" + std::to_string(i) + " ";
-    EXPECT_EQ(run({"find", distinct}).status, 2);
+    EXPECT_EQ(run({"find", differentWords(60000)}).status, 2);
 }
 
 // Every place find prints, for a word in very many entries, is on the row of
