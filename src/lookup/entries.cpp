@@ -46,6 +46,22 @@ int noteColumn(std::span<const TextLine> lines, const LineNote& note) {
     return line->column + static_cast<int>(at);
 }
 
+// The origin of the row's lines that the part [column, column + length)
+// takes in.
+std::string_view originOf(const ScreenRow& row, int column, std::size_t length) {
+    bool quoted = false;
+    bool written = false;
+    for (const TextLine* line : row.lines) {
+        const int end = line->column + static_cast<int>(line->text.size());
+        if (line->column < column + static_cast<int>(length) && column < end) {
+            quoted = quoted || line->origin == LineOrigin::Quoted;
+            written = written || line->origin == LineOrigin::Written;
+        }
+    }
+    if (quoted && written) return "quoted and written";
+    return originName(quoted ? LineOrigin::Quoted : LineOrigin::Written);
+}
+
 }  // namespace
 
 std::vector<Entry> pageEntries(const ReferenceSection& section, int pageNumber) {
@@ -62,8 +78,9 @@ std::vector<Entry> pageEntries(const ReferenceSection& section, int pageNumber) 
                                row.row == previousRow + 1 && column > paragraphColumn;
         previousRow = row.row;
         for (const Piece& piece : pieces) {
-            EntryLine line{row.row, row.column + static_cast<int>(piece.begin),
-                           row.text.substr(piece.begin, piece.end - piece.begin)};
+            const int at = row.column + static_cast<int>(piece.begin);
+            EntryLine line{row.row, at, row.text.substr(piece.begin, piece.end - piece.begin),
+                           originOf(row, at, piece.end - piece.begin)};
             if (continues) {
                 entries.back().lines.push_back(std::move(line));
                 continue;

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/content_notes.h"
@@ -15,6 +16,9 @@ struct EntryLine {
     int row = 0;
     int column = 0;
     std::string text;
+    // Where its stored lines come from: "quoted", "written", or "quoted and
+    // written" where it takes in lines of both.
+    std::string_view origin;
 };
 
 // What a reader takes as one thing on a page: an abbreviation, a word part

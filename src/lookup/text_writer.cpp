@@ -15,6 +15,10 @@ constexpr std::string_view MatchColour = "\x1b[01;31m";
 constexpr std::string_view KindColour = "\x1b[33m";
 constexpr std::string_view HeadingColour = "\x1b[1m";
 
+// What the letter before each row of a page says.
+constexpr std::string_view OriginLegend =
+    "(q: quoted from the historical reference, w: written for this edition)";
+
 void coloured(std::string& out, std::string_view text, std::string_view colour,
               const OutputStyle& style) {
     if (style.colour) out += colour;
@@ -120,6 +124,8 @@ void writePageHeading(std::string& out, const ReferenceSection& section, int pag
     heading += style.charset == Charset::Utf8 ? " \u2014 " : " - ";
     heading += section.title;
     coloured(out, heading, HeadingColour, style);
+    out += "\n";
+    out += OriginLegend;
     out += "\n\n";
 }
 
@@ -163,6 +169,8 @@ void writeHits(std::string& out, std::span<const Hit> hits, const Query& query,
         std::size_t offset = 0;
         for (const EntryLine& line : entry.lines) {
             coloured(out, placeOf(*entry.section, entry.pageNumber, line.row), PlaceColour, style);
+            out += ", ";
+            out += line.origin;
             out += ": ";
             writeMarked(out, line.text, offset, hits[h].match.spans, style);
             out += '\n';
@@ -184,8 +192,9 @@ void writePage(std::string& out, const ReferenceSection& section, int pageNumber
     for (const ScreenRow& row : rows) {
         if (previous != 0 && row.row > previous + 1) out += '\n';
         previous = row.row;
-        const auto indent = static_cast<std::size_t>(row.column - left);
-        out.append(indent, ' ');
+        const auto indent = static_cast<std::size_t>(row.column - left) + 2;
+        out += rowOriginMark(row);
+        out.append(indent - 1, ' ');
         appendStored(out, row.text, style.charset);
         out += '\n';
         writeNotes(out, row.notes, indent + 4, style);

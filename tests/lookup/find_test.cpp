@@ -153,6 +153,19 @@ const Case Cases[] = {
      {"hotline", 1, 6, 6, "ALCOHOL", "", {}}},
 };
 
+// "quoted", "written" or "quoted and written", from the marks of the row's lines.
+std::string originOfRow(std::span<const TextLine> lines, int row) {
+    bool quoted = false;
+    bool written = false;
+    for (const TextLine& line : lines) {
+        if (line.row == row) {
+            quoted = quoted || line.origin == LineOrigin::Quoted;
+            written = written || line.origin == LineOrigin::Written;
+        }
+    }
+    return quoted && written ? "quoted and written" : quoted ? "quoted" : "written";
+}
+
 // "  dangerous note on "…":" -> "dangerous".
 std::string noteKindOf(const std::string& line) {
     const std::size_t start = line.find_first_not_of(' ');
@@ -167,7 +180,7 @@ std::string placeOfRow(const Answer& a, int row) {
     if (!screenOf(a.section, 2).empty()) {
         place += " page " + std::to_string(a.page);
     }
-    return place + ", row " + std::to_string(row) + ": ";
+    return place + ", row " + std::to_string(row) + ", ";
 }
 
 TEST(Find, TableOfQueries) {
@@ -205,6 +218,7 @@ TEST(Find, TableOfQueries) {
             EXPECT_EQ(found[0].section, a.section) << c.what;
             EXPECT_EQ(found[0].page, a.page) << c.what;
             EXPECT_EQ(found[0].row, row) << c.what;
+            EXPECT_EQ(found[0].origin, originOfRow(screenOf(a.section, a.page), row)) << c.what;
         }
         // Nothing more of the entry: the next line is not its next row.
         if (at < lines.size()) {
@@ -334,7 +348,7 @@ TEST(Find, HugeRepeatedInputIsOneWord) {
 
 // Every place find prints, for a word in very many entries, is on the row of
 // the page whose lines it shows, and the text printed is the line's or a
-// part of it.
+// part of it, with the origin of the row's lines.
 TEST(Find, EveryPlacePrintedIsWhereTheLineStands) {
     for (std::string_view word : {"a", "e", "--", "0"}) {
         const LookupOutcome o = run({"find", "--", word});
@@ -344,6 +358,8 @@ TEST(Find, EveryPlacePrintedIsWhereTheLineStands) {
         for (const testing::FoundLine& f : found) {
             EXPECT_NE(storedRow(f.section, f.page, f.row).find(f.text), std::string::npos)
                 << f.section << " " << f.page << " row " << f.row << ": " << f.text;
+            EXPECT_EQ(f.origin, originOfRow(screenOf(f.section, f.page), f.row))
+                << f.section << " " << f.page << " row " << f.row;
         }
     }
 }
@@ -353,7 +369,7 @@ TEST(Find, TheNoteFollowsItsEntry) {
     const LookupOutcome o = run({"find", "qh"});
     ASSERT_EQ(o.status, 0);
     const std::string expected =
-        "abbreviations page 8, row 4: qh = every day\n"
+        "abbreviations page 8, row 4, quoted: qh = every day\n"
         "    dangerous note on \"qh = every day\":\n"
         "      Wrong, and dangerous if read as an order: qh = every hour,";
     EXPECT_EQ(o.out.substr(0, expected.size()), expected);
