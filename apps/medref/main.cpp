@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "lookup/command_line.h"
+#include "lookup/echo.h"
 #include "lookup/lookup.h"
 #include "lookup/lookup_program.h"
 #include "navigation/program.h"
@@ -87,7 +88,7 @@ std::optional<Options> parseArguments(int argc, char** argv, std::string& error)
         } else if (arg == "--terminal") {
             wanted = DisplayChoice::Terminal;
         } else {
-            error = "unknown argument '" + std::string(arg) + "' (try 'medref --help')";
+            error = "unknown argument '" + medref::lookup::echoed(arg) + "' (try 'medref --help')";
             return std::nullopt;
         }
         if (options.display != DisplayChoice::Automatic && options.display != wanted) {

@@ -63,6 +63,29 @@ TEST(ProgramOptions, AnythingElseIsAUsageError) {
     }
 }
 
+// What the message repeats of a wrong argument sends no control to the
+// terminal: neither C0 nor C1, as a byte or in UTF-8.
+TEST(ProgramOptions, AWrongArgumentIsEchoedHarmless) {
+    struct Case {
+        std::string argument;
+        std::string echoed;
+    };
+    const Case cases[] = {
+        {"\x1b[2J", "?[2J"},
+        {"\x9b"
+         "2J",
+         "?2J"},
+        {"\xc2\x9b"
+         "2J",
+         "?2J"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run({c.argument});
+        EXPECT_EQ(o.status, 2) << c.echoed;
+        EXPECT_EQ(o.err, "medref: unknown argument '" + c.echoed + "' (try 'medref --help')\n");
+    }
+}
+
 TEST(ProgramOptions, WithoutADisplayOrATerminalItSaysSoInOneLine) {
     struct Case {
         std::vector<std::string> arguments;
