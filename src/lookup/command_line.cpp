@@ -36,8 +36,9 @@ constexpr std::string_view FindUsage = R"(Usage: medref find [OPTION]... WORD...
 Print every entry of the reference that holds all the words, in any case,
 whole: an abbreviation, a word part or a hot-line number, a classification
 line, a category's definition, or a paragraph of the CPR and lab pages. Each
-line comes after where it stands (section, page, row); the notes on the
-entry follow it.
+line comes after where it stands (section, page, row) and whether it is
+quoted from the historical reference or written for this edition; the notes
+on the entry follow it.
 
 Exact entries come first, then entries with every word whole, then entries
 with parts of words, then entries whose notes hold the words. Dots in an
@@ -58,7 +59,9 @@ or output that could not be written.
 
 constexpr std::string_view ShowUsage = R"(Usage: medref show [OPTION]... [SECTION [PAGE]]
 Print a section of the reference, or one page of it, as its screens have
-it, with the notes; alone, list the sections and their pages by name.
+it, with the notes, each row after q (quoted from the historical reference)
+or w (written for this edition); alone, list the sections and their pages by
+name.
 
 A section or page is named in any case, by its whole name or by a prefix
 only it has ("abbrev", "class 3"); a page by its number, its name or its
