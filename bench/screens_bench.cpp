@@ -31,12 +31,11 @@ std::vector<FramedScreen> everyFramedScreen() {
     std::vector<FramedScreen> all{
         {"title", &TitleFrame, nullptr, TitleNoticeLines},
     };
-    for (const RegisteredMenu& named : registeredMenus()) {
-        all.push_back(
-            {std::string(named.menu->name), named.menu->frame, nullptr, named.menu->lines});
+    for (const Menu* menu : registeredMenus()) {
+        all.push_back({std::string(menu->name), menu->frame, nullptr, menu->lines});
     }
-    for (const RegisteredPages& group : registeredPages()) {
-        for (const Page& page : group.pages) {
+    for (const PageTable* table : registeredPages()) {
+        for (const Page& page : table->pages) {
             all.push_back({registeredPageName(page), page.frame, page.overlay, page.lines});
         }
     }

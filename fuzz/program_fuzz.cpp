@@ -150,9 +150,9 @@ class KeyByKeyBackend final : public medref::Backend {
 // Whether the screen last drawn is a menu of that name whose prompt is at the
 // cell.
 bool isMenuPromptOf(std::string_view screen, TextCell cell) {
-    for (const medref::RegisteredMenu& named : medref::registeredMenus()) {
-        if (named.menu->name == screen) {
-            return named.menu->promptCell == cell;
+    for (const medref::Menu* menu : medref::registeredMenus()) {
+        if (menu->name == screen) {
+            return menu->promptCell == cell;
         }
     }
     return false;
