@@ -23,6 +23,10 @@ struct FrameStyle {
     std::optional<int> fillColour{};  // none: a figure-only style, drawn as an overlay
     int borderColour = 15;
     TextColumns inside{};
+    // The last text row wholly above the frame's bottom edge (cells are 14
+    // pixels high); none for a figure-only style, so that a framed style
+    // that forgets it fits no line at all.
+    int lastRow = 0;
 };
 
 }  // namespace medref
