@@ -1,5 +1,5 @@
 // The full drawing of every framed screen, and a scripted tour through every
-// screen of the system on the virtual clock, against the surface floor.
+// screen of the program on the virtual clock, against the surface floor.
 
 #include <benchmark/benchmark.h>
 

@@ -181,7 +181,7 @@ class Watcher final : public medref::ScreenObserver {
         ++holds;
         checkView(view);
         require(seconds == 2 || seconds == 3 || seconds == 4 || seconds == 10 || seconds == 15,
-                "a hold of a length the system never uses");
+                "a hold of a length the program never uses");
         require(ticks == medref::holdTicks(seconds), "a hold of the wrong number of ticks");
     }
     void onPrompt(medref::PromptKind kind, TextCell cell, const DisplayView& view) override {

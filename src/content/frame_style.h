@@ -9,7 +9,7 @@ namespace medref {
 // of its screens go.
 struct TextColumns {
     int first = 1;
-    int last = 78;  // no text of the system goes past column 78
+    int last = 78;  // no text of the program goes past column 78
 };
 
 // A named frame: an optional text colour, a blank move to the outline's start

@@ -6,7 +6,7 @@
 
 namespace medref {
 
-// Every frame of the system, figure strings exactly as stored: "BM 140,60" and
+// Every frame of the program, figure strings exactly as stored: "BM 140,60" and
 // "BM 220,80" have no blank after the comma, and the main menu's outline ends
 // with a blank.
 inline constexpr FrameStyle TitleFrame{

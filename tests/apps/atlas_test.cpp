@@ -1,4 +1,4 @@
-// The screen atlas of medref-shots: the tour shows every screen of the system,
+// The screen atlas of medref-shots: the tour shows every screen of the program,
 // each is named by what it shows and captured at its prompt or its hold, and
 // index.html lists them in order.
 
