@@ -140,6 +140,8 @@ TEST_F(TerminalDisplayTest, RefusesAnUnusableTerminalTypeAndLeavesItAlone) {
         {"", "TERM is not set"},
         {"no-such-terminal", "'no-such-terminal' (TERM): it is not in this system's terminal"},
         {"dumb", "'dumb' (TERM): it cannot move the cursor"},
+        // and what works without one
+        {"dumb", "'medref show' and 'medref find' print the reference as plain text"},
     };
     const std::string before = modesOf(pty.slave());
     for (const Case& c : cases) {

@@ -51,18 +51,6 @@ bool takeUserLocale(UndoStack& undo) {
     return codeset == "UTF-8" || codeset == "utf8";
 }
 
-// The capability strings that leave full-screen mode, for the emergency path.
-std::string leaveSequence() {
-    std::string out;
-    for (const char* cap : {"rmacs", "rmkx", "sgr0", "cnorm", "rmcup"}) {
-        const char* s = tigetstr(cap);
-        if (s != nullptr && s != reinterpret_cast<char*>(-1)) {
-            out += s;
-        }
-    }
-    return out;
-}
-
 std::FILE* reopen(int fd, const char* mode, UndoStack& undo) {
     const int copy = dup(fd);
     std::FILE* file = copy >= 0 ? fdopen(copy, mode) : nullptr;
@@ -78,6 +66,18 @@ std::FILE* reopen(int fd, const char* mode, UndoStack& undo) {
 
 }  // namespace
 
+std::optional<std::string> notATerminal(int inFd, int outFd) {
+    const bool in = isatty(inFd) != 0;
+    const bool out = isatty(outFd) != 0;
+    if (in && out) {
+        return std::nullopt;
+    }
+    if (!in && !out) {
+        return "standard input and standard output are not a terminal";
+    }
+    return std::string(in ? "standard output" : "standard input") + " is not a terminal";
+}
+
 TerminalDisplay::TerminalDisplay(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {
     setUp();
 }
@@ -87,29 +87,36 @@ TerminalDisplay::~TerminalDisplay() {
 }
 
 void TerminalDisplay::setUp() {
-    if (isatty(inFd_) == 0 || isatty(outFd_) == 0) {
-        throw BackendFailure("standard input and output are not a terminal");
+    // First, before the terminal database and the locale are read: a stop
+    // signal from then on ends the run as designed.
+    signals_.emplace(undo_);
+    if (const std::optional<std::string> problem = notATerminal(inFd_, outFd_)) {
+        throw BackendFailure(*problem);
     }
     termios saved{};
     if (tcgetattr(inFd_, &saved) != 0) {
         throw BackendFailure(systemError("cannot read the terminal's modes"));
     }
-    if (const auto problem = terminalTypeProblem(outFd_)) {
-        throw BackendFailure(*problem);
+    const TerminalTypeCheck type = checkTerminalType(outFd_);
+    if (type.problem) {
+        throw BackendFailure(*type.problem);
     }
     const int ttyFd = inFd_;
     undo_.push([ttyFd, saved] { tcsetattr(ttyFd, TCSADRAIN, &saved); });
     EmergencyRestore::arm(outFd_, inFd_, saved, undo_);
     utf8_ = takeUserLocale(undo_);
-    signals_.emplace(undo_);
     in_ = reopen(inFd_, "r", undo_);
     out_ = reopen(outFd_, "w", undo_);
-    startCurses();
+    startCurses(type.leaveSequence);
 }
 
-void TerminalDisplay::startCurses() {
+void TerminalDisplay::startCurses(const std::string& leave) {
+    // Curses switches to full-screen mode as it starts: a fatal signal from
+    // then on must find the way back already there.
+    EmergencyRestore::setLeaveSequence(leave);
     curses_ = newterm(nullptr, out_, in_);
     if (curses_ == nullptr) {
+        EmergencyRestore::setLeaveSequence({});
         const char* term = std::getenv("TERM");
         throw BackendFailure(std::string("cannot drive the terminal type '") +
                              (term != nullptr ? term : "") + "' (TERM)");
@@ -134,7 +141,6 @@ void TerminalDisplay::startCurses() {
         colours_ = COLORS;
     }
     teachAltLetterKeys();
-    EmergencyRestore::setLeaveSequence(leaveSequence());
 }
 
 void TerminalDisplay::restoreDisplay() {
@@ -144,6 +150,9 @@ void TerminalDisplay::restoreDisplay() {
     restored_ = true;
     view_.reset();
     undo_.runAll();
+    // The stop signals go back to whoever holds them still (the program),
+    // or to their handlers from before.
+    signals_.reset();
 }
 
 void TerminalDisplay::failIfRestored() const {
@@ -199,10 +208,10 @@ void TerminalDisplay::putCell(int y, int x, const TerminalCell& cell) {
     attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
     short pair = 0;
     if (colours_ > 0) {
-        const TerminalColour fg = terminalForeground(cell.foreground, colours_);
-        const TerminalColour bg = terminalBackground(cell.background, colours_);
-        pair = pairFor(fg.number, bg.number);
-        attributes |= fg.bold ? A_BOLD : A_NORMAL;
+        const TerminalCellColours c =
+            terminalCellColours(cell.foreground, cell.background, colours_);
+        pair = pairFor(c.foreground.number, c.background.number);
+        attributes |= c.foreground.bold ? A_BOLD : A_NORMAL;
     } else if (cell.background != 0) {
         attributes |= A_REVERSE;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,14 @@ namespace medref {
 // line-drawing set and other characters as the locale can show them, or as
 // ASCII. Every way out (restoreDisplay, the destructor, a fatal signal)
 // leaves the terminal exactly as it was found.
+// Which of the descriptors is not a terminal, as a message naming standard
+// input, standard output or both; nothing when both are terminals.
+std::optional<std::string> notATerminal(int inFd, int outFd);
+
 class TerminalDisplay final : public Backend {
   public:
     // Takes over the terminal on the given descriptors. Throws BackendFailure
-    // when they are not a terminal or TERM names none that curses can drive
+    // when they are not a terminal (notATerminal) or TERM names none that curses can drive
     // (unset, unknown, or one that cannot move the cursor), with a message
     // that says which; whatever set-up had done by then is undone.
     explicit TerminalDisplay(int inFd = STDIN_FILENO, int outFd = STDOUT_FILENO);
@@ -46,7 +51,7 @@ class TerminalDisplay final : public Backend {
     enum class Wake : std::uint8_t { Ready, HungUp };
 
     void setUp();
-    void startCurses();
+    void startCurses(const std::string& leave);
     void readKeys(std::vector<InputEvent>& events);
     Wake waitReady(std::optional<std::int64_t> deadlineNs);
     void followResize();

@@ -12,7 +12,8 @@ std::string tooSmallNotice(int columns, int rows) {
            " columns and " + std::to_string(FewestTerminalRows) + " rows; this one has " +
            std::to_string(columns) + " columns and " + std::to_string(rows) +
            " rows. Make it larger and medref goes on at once. To quit now, press Ctrl+\\ or "
-           "Ctrl+C.";
+           "Ctrl+C. Ctrl+\\ is the break key; Ctrl+C quits only here, and at a prompt it is "
+           "an ordinary key.";
 }
 
 std::vector<std::string> wrapWords(std::string_view text, int width) {

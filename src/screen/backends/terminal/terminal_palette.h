@@ -19,4 +19,20 @@ struct TerminalColour {
 TerminalColour terminalForeground(std::uint8_t colour, int terminalColours);
 TerminalColour terminalBackground(std::uint8_t colour, int terminalColours);
 
+// The colours one cell is drawn in.
+struct TerminalCellColours {
+    TerminalColour foreground;
+    TerminalColour background;
+    friend bool operator==(const TerminalCellColours&, const TerminalCellColours&) = default;
+};
+
+// A cell's standard foreground on its standard background. With 8 colours
+// two different colours can fold into one (light cyan and cyan both become
+// cyan, and a light cyan frame on a cyan area would vanish): the foreground
+// then takes the nearest of the eight that differs from the background, and
+// stays bold when it was bright. A foreground the same as its background
+// stays so: such a cell shows nothing by design.
+TerminalCellColours terminalCellColours(std::uint8_t foreground, std::uint8_t background,
+                                        int terminalColours);
+
 }  // namespace medref

@@ -97,7 +97,17 @@ std::string noDisplayReason() {
         std::getenv("WAYLAND_DISPLAY") == nullptr) {
         return "cannot open a window: DISPLAY is not set";
     }
-    return "cannot open a window on " + displayName() + " (" + sdl().SDL_GetError() + ")";
+    const std::string error = sdl().SDL_GetError();
+    // With the drivers chosen here, SDL's "x11,KMSDRM not available" means
+    // that none of them found a display: on X, that the server did not let
+    // the program connect. Its driver names would tell the user nothing.
+    const bool noneAvailable = error.ends_with("not available");
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") != nullptr &&
+        noneAvailable) {
+        return "cannot open a window on " + displayName() +
+               ": no X server answers on that display (or it refused the connection)";
+    }
+    return "cannot open a window on " + displayName() + " (" + error + ")";
 }
 
 }  // namespace
@@ -323,7 +333,10 @@ void SdlDisplay::handle(const SDL_Event& event, std::vector<InputEvent>& events)
         return;
     }
     if (keyboard_.translate(event, events) == WindowCommand::ToggleFullscreen) {
-        toggleFullscreen();
+        // Carried out once the queue is empty: without a window manager each
+        // switch waits some 100 ms in SDL for one, so a burst of presses is
+        // folded into the one switch (or none) it comes to.
+        toggleDue_ = !toggleDue_;
     }
 }
 
@@ -341,13 +354,21 @@ std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadli
     std::vector<InputEvent> events;
     SDL_Event event;
     for (;;) {
-        while (sdl().SDL_PollEvent(&event) != 0) {
+        // A stop is looked for between events, so that a long queue cannot
+        // keep the program from hearing it.
+        while (!ended() && sdl().SDL_PollEvent(&event) != 0) {
             handle(event, events);
         }
         failIfBroken();
         if (ended()) {
             events.push_back(InputEvent::quit());
             return events;
+        }
+        if (toggleDue_) {
+            toggleDue_ = false;
+            toggleFullscreen();
+            // Presses that came during the switch are folded before the next.
+            continue;
         }
         const std::int64_t now = nowNs();
         if (blinking_ && now >= nextBlinkNs_) {

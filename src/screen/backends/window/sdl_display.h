@@ -64,6 +64,8 @@ class SdlDisplay final : public Backend {
     PictureScaler scaler_;
     std::optional<DisplayView> view_;
     bool repaintDue_ = false;
+    // An odd number of full-screen presses is waiting to be carried out.
+    bool toggleDue_ = false;
     // Text mode blinks only while a blinking cell is on the display, so an
     // idle screen without one never wakes the program.
     bool blinking_ = false;
