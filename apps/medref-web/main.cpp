@@ -1,11 +1,16 @@
 // medref in a web page: the page (web/page.js) calls medref_run to start the
-// program, and again for each new start; one call is one whole run.
+// program, and again for each new start; one call is one whole run. The
+// page's search field calls medref_find, the same lookup as `medref find`.
 
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <cstdio>
 #include <exception>
-#include <iostream>
+#include <string>
+#include <string_view>
 
+#include "lookup/lookup.h"
 #include "navigation/program.h"
 #include "screen/backends/browser_display.h"
 
@@ -19,8 +24,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE int medref_run() {
     } catch (const std::exception& e) {
         // Nothing below throws past runProgram by design; should it happen,
         // the page still learns that the run is over.
-        std::cerr << "medref: " << e.what() << '\n';
+        std::fprintf(stderr, "medref: %s\n", e.what());
         medref::BrowserDisplay::reportEnd("display-lost", 1, e.what());
     }
     return 1;
+}
+
+// `medref find QUERY` without colour, as UTF-8 text: what it would print on
+// standard output when something was found, else what it would print on
+// standard error. The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* medref_find(const char* query) {
+    static std::string answer;
+    try {
+        // "--": a query that starts with a dash is still a query.
+        const std::array<std::string_view, 3> arguments{"find", "--", query};
+        const medref::lookup::LookupOutcome outcome =
+            medref::lookup::runLookup(arguments, medref::lookup::LookupEnvironment{
+                                                     .noColour = true,
+                                                 });
+        answer = outcome.status == medref::lookup::FoundStatus ? outcome.out : outcome.err;
+    } catch (const std::exception& e) {
+        answer = std::string("medref find: ") + e.what() + '\n';
+    }
+    return answer.c_str();
 }
