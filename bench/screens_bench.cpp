@@ -32,7 +32,8 @@ std::vector<FramedScreen> everyFramedScreen() {
         {"title", &TitleFrame, nullptr, TitleNoticeLines},
     };
     for (const RegisteredMenu& named : registeredMenus()) {
-        all.push_back({std::string(named.name), named.menu->frame, nullptr, named.menu->lines});
+        all.push_back(
+            {std::string(named.menu->name), named.menu->frame, nullptr, named.menu->lines});
     }
     for (const RegisteredPages& group : registeredPages()) {
         for (const Page& page : group.pages) {
@@ -53,11 +54,10 @@ void drawOneScreen(benchmark::State& state, const FramedScreen& screenData) {
     state.counters["xFloor"] = ratio.of(state);
 }
 
-// Counts the screens a run shows: every hold and every prompt.
+// Counts the screens a run draws, as the program tells them.
 struct ScreenCounter final : ScreenObserver {
     int screens = 0;
-    void onHold(int, std::int64_t, const DisplayView&) override { ++screens; }
-    void onPrompt(PromptKind, TextCell, const DisplayView&) override { ++screens; }
+    void onScreen(const ScreenIdentity&) override { ++screens; }
 };
 
 void tourEveryScreen(benchmark::State& state) {

@@ -147,10 +147,12 @@ class KeyByKeyBackend final : public medref::Backend {
     std::deque<InputEvent> keys_;
 };
 
-bool isMenuPromptCell(TextCell cell) {
+// Whether the screen last drawn is a menu of that name whose prompt is at the
+// cell.
+bool isMenuPromptOf(std::string_view screen, TextCell cell) {
     for (const medref::RegisteredMenu& named : medref::registeredMenus()) {
-        if (named.menu->promptCell == cell) {
-            return true;
+        if (named.menu->name == screen) {
+            return named.menu->promptCell == cell;
         }
     }
     return false;
@@ -164,7 +166,12 @@ class Watcher final : public medref::ScreenObserver {
     int answers = 0;
     int restores = 0;
     bool lastNumberOverflowed = false;
+    medref::ScreenIdentity shown{};
 
+    void onScreen(const medref::ScreenIdentity& screen) override {
+        require(!screen.name.empty(), "a screen drawn without a name in the registry");
+        shown = screen;
+    }
     void onModeChange(ScreenMode mode) override {
         require(mode == ScreenMode::Text || mode == ScreenMode::Graphics4 ||
                     mode == ScreenMode::Graphics16,
@@ -183,8 +190,9 @@ class Watcher final : public medref::ScreenObserver {
         require(view.mode == ScreenMode::Graphics16, "a prompt outside mode 9");
         require(view.inputMark.has_value(), "a prompt without its input mark");
         const bool menu = kind == medref::PromptKind::Number;
-        require(menu ? isMenuPromptCell(cell) : cell == ContinueCell,
-                "a prompt at a cell no prompt of the system uses");
+        require(
+            menu ? isMenuPromptOf(shown.name, cell) : shown.page != nullptr && cell == ContinueCell,
+            "a prompt at a cell that the screen drawn has no prompt at");
     }
     void onNumberAnswer(const medref::Text& line, float value) override {
         ++answers;

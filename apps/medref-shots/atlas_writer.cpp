@@ -41,14 +41,37 @@ std::string html(std::string_view text) {
     return out;
 }
 
+// The lines the screen draws: a page's own, or those of the menu or notice
+// of that name; none for the wrong-number notices, which have no notes.
+std::span<const TextLine> linesOf(const ScreenIdentity& screen) {
+    if (screen.page != nullptr) {
+        return screen.page->lines;
+    }
+    for (const RegisteredMenu& named : registeredMenus()) {
+        if (named.menu->name == screen.name) {
+            return named.menu->lines;
+        }
+    }
+    for (const RegisteredNotice& notice : registeredNotices()) {
+        if (notice.name == screen.name) {
+            return notice.lines;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
-std::vector<AtlasNote> notesOnScreen(const DisplayView& view) {
+std::vector<AtlasNote> notesOnScreen(const ScreenIdentity& screen) {
+    const std::span<const TextLine> drawn = linesOf(screen);
     std::vector<AtlasNote> notes;
+    if (drawn.empty()) {
+        return notes;
+    }
     for (const lookup::ReferenceSection& section : lookup::referenceSections()) {
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             const std::span<const TextLine> lines = section.pages[p].lines;
-            if (!showsAll(view.cells, lines)) {
+            if (lines.data() != drawn.data() || lines.size() != drawn.size()) {
                 continue;
             }
             for (const LineNote& note : section.notes->lines) {
@@ -66,9 +89,9 @@ AtlasWriter::AtlasWriter(std::filesystem::path folder) : folder_(std::move(folde
     std::filesystem::create_directories(folder_);
 }
 
-void AtlasWriter::record(const std::string& name, const DisplayView& view, bool atPrompt,
-                         int seconds) {
-    const bool known = name != "unknown";
+void AtlasWriter::record(const DisplayView& view, bool atPrompt, int seconds) {
+    const bool known = !shown_.name.empty();
+    const std::string name = known ? std::string(shown_.name) : "unknown";
     if (known && std::any_of(entries_.begin(), entries_.end(),
                              [&](const AtlasEntry& e) { return e.name == name; })) {
         return;
@@ -77,15 +100,15 @@ void AtlasWriter::record(const std::string& name, const DisplayView& view, bool 
     char file[80];
     std::snprintf(file, sizeof file, "%02zu-%s.png", entries_.size() + 1, name.c_str());
     writePng(renderStandardColours(view), (folder_ / file).string());
-    entries_.push_back({name, file, atPrompt, seconds, notesOnScreen(view)});
+    entries_.push_back({name, file, atPrompt, seconds, notesOnScreen(shown_)});
 }
 
 void AtlasWriter::onHold(int seconds, std::int64_t /*ticks*/, const DisplayView& view) {
-    record(namer_.holdName(view), view, false, seconds);
+    record(view, false, seconds);
 }
 
-void AtlasWriter::onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) {
-    record(namer_.promptName(kind, cell, view), view, true, 0);
+void AtlasWriter::onPrompt(PromptKind /*kind*/, TextCell /*cell*/, const DisplayView& view) {
+    record(view, true, 0);
 }
 
 std::vector<std::string> AtlasWriter::missing() const {

@@ -7,7 +7,6 @@
 
 #include "navigation/program.h"
 #include "screen/screen_observer.h"
-#include "navigation/screen_namer.h"
 
 namespace medref {
 
@@ -28,18 +27,20 @@ struct AtlasEntry {
     std::vector<AtlasNote> notes;  // the notes on the lines it shows
 };
 
-// The notes on the screen shown: those of the reference's page whose lines
-// are all on it.
-std::vector<AtlasNote> notesOnScreen(const DisplayView& view);
+// The notes on the lines of the screen: those of the reference's page that
+// holds the very lines the screen draws.
+std::vector<AtlasNote> notesOnScreen(const ScreenIdentity& screen);
 
 // Writes one PNG of each distinct screen the first time a run shows it: a
 // prompt screen as its prompt waits for the first key (with the input mark),
-// a held screen as its hold starts. Screens that no name fits are written
-// too, as NN-unknown.png, so that a person can see what was not recognised.
+// a held screen as its hold starts, under the name the program gives it as
+// it draws it. A screen drawn without a name is written too, as
+// NN-unknown.png, so that a person can see what was not recognised.
 class AtlasWriter final : public ScreenObserver {
   public:
     explicit AtlasWriter(std::filesystem::path folder);
 
+    void onScreen(const ScreenIdentity& screen) override { shown_ = screen; }
     void onHold(int seconds, std::int64_t ticks, const DisplayView& view) override;
     void onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) override;
 
@@ -52,10 +53,10 @@ class AtlasWriter final : public ScreenObserver {
     std::vector<std::string> missing() const;
 
   private:
-    void record(const std::string& name, const DisplayView& view, bool atPrompt, int seconds);
+    void record(const DisplayView& view, bool atPrompt, int seconds);
 
     std::filesystem::path folder_;
-    ScreenNamer namer_;
+    ScreenIdentity shown_{};
     std::vector<AtlasEntry> entries_;
     int unknown_ = 0;
 };

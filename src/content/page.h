@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/frame_style.h"
+#include "content/line_origin.h"
 
 namespace medref {
 
@@ -12,6 +13,7 @@ struct TextLine {
     int row;
     int column;
     std::string_view text;
+    LineOrigin origin;
 };
 
 // Lines are printed in table order, which is top to bottom on every page.

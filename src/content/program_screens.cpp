@@ -1,32 +1,40 @@
 #include "content/program_screens.h"
 
+#include "content/quoted_lines.h"
+
 namespace medref {
 
-const std::array<TextLine, 6> TitleNoticeLines{{
-    {7, 32, "THE FOLLOWING MEDICAL"},
-    {9, 27, "INFORMATION HAS BEEN OBTAINED"},
-    {11, 22, "FROM TABER'S CYCLOPEDIC MEDICAL DICTONARY"},
-    {13, 19, "A.M.A. MEDICAL GUIDE, PHYSICIANS DRUG HANDBOOK"},
-    {16, 28, "FOR REFERENCE PURPOSES ONLY!"},
-    {18, 20, "ORVEL KASTRO                 BRESTON, MALVIA"},
+using enum LineOrigin;
+
+constexpr std::array<TextLine, 6> TitleNoticeLines{{
+    {7, 32, "THE FOLLOWING MEDICAL", Quoted},
+    {9, 27, "INFORMATION HAS BEEN OBTAINED", Quoted},
+    {11, 22, "FROM TABER'S CYCLOPEDIC MEDICAL DICTONARY", Quoted},
+    {13, 19, "A.M.A. MEDICAL GUIDE, PHYSICIANS DRUG HANDBOOK", Quoted},
+    {16, 28, "FOR REFERENCE PURPOSES ONLY!", Quoted},
+    {18, 20, "ORVEL KASTRO                 BRESTON, MALVIA", Quoted},
 }};
 
-const std::array<TextLine, 8> MainMenuLines{{
-    {3, 35, " Main Menu "},
-    {7, 18, "(1) = General Drug Categories."},
-    {9, 20, "(2) = Medical Abbreviations."},
-    {11, 22, "(3) = Medical Suffixes / Prefixes."},
-    {13, 24, "(4) = CPR / Diabetic info / Lab tests"},
-    {15, 26, "(5) = Drug Therapeutic Classifications"},
-    {17, 28, "(6) = Medical Hot Line Numbers"},
-    {19, 30, "(7)= Quit"},
+constexpr std::array<TextLine, 8> MainMenuLines{{
+    {3, 35, " Main Menu ", Quoted},
+    {7, 18, "(1) = General Drug Categories.", Quoted},
+    {9, 20, "(2) = Medical Abbreviations.", Quoted},
+    {11, 22, "(3) = Medical Suffixes / Prefixes.", Quoted},
+    {13, 24, "(4) = CPR / Diabetic info / Lab tests", Quoted},
+    {15, 26, "(5) = Drug Therapeutic Classifications", Quoted},
+    {17, 28, "(6) = Medical Hot Line Numbers", Quoted},
+    {19, 30, "(7)= Quit", Quoted},
 }};
 
 // The middle line stands between the other two, centred like them.
-const std::array<TextLine, 3> ClosingNoticeLines{{
-    {6, 36, "THANK YOU"},
-    {10, 28, "For supporting shareware"},
-    {14, 34, "ORVEL KASTRO"},
+constexpr std::array<TextLine, 3> ClosingNoticeLines{{
+    {6, 36, "THANK YOU", Quoted},
+    {10, 28, "For supporting shareware", Quoted},
+    {14, 34, "ORVEL KASTRO", Quoted},
 }};
+
+static_assert(quotedAsListed(TitleNoticeLines, "TitleNoticeLines"));
+static_assert(quotedAsListed(MainMenuLines, "MainMenuLines"));
+static_assert(quotedAsListed(ClosingNoticeLines, "ClosingNoticeLines"));
 
 }  // namespace medref

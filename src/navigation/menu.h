@@ -39,6 +39,7 @@ struct ChoiceRule {
 enum class ClearFirst : bool { No, Yes };
 
 struct WrongNumberNotice {
+    std::string_view name;  // the registry's: "abbrev-notice"
     ClearFirst clear = ClearFirst::Yes;
     ScreenMode mode = ScreenMode::Graphics4;
     int row = 10;
@@ -50,7 +51,7 @@ struct WrongNumberNotice {
 inline constexpr std::string_view RequestPrompt = " Your request is";
 
 struct Menu {
-    std::string_view name;
+    std::string_view name;  // the registry's: "abbrev-menu"
     const FrameStyle* frame = nullptr;
     std::span<const TextLine> lines;
     TextCell promptCell{};

@@ -16,6 +16,7 @@ ChoiceAction matchRule(const Menu& menu, float answer) {
 
 MenuExit runMenu(Screen& screen, const Menu& menu) {
     for (;;) {
+        screen.beginScreen({.name = menu.name});
         drawScreen(screen, *menu.frame, nullptr, menu.lines);
         screen.placeCursor(menu.promptCell);
         const float answer = screen.promptNumber(menu.promptText);
@@ -25,7 +26,8 @@ MenuExit runMenu(Screen& screen, const Menu& menu) {
                 showWrongNumberNotice(screen, menu.notice);
                 break;
             case ActionKind::ShowPage:
-                showPage(screen, *menu.pages[static_cast<std::size_t>(action.pageNumber - 1)]);
+                showRegisteredPage(screen,
+                                   *menu.pages[static_cast<std::size_t>(action.pageNumber - 1)]);
                 break;
             case ActionKind::RunPageSequence:
                 runPageSequence(screen, *action.sequence);

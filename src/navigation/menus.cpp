@@ -113,59 +113,64 @@ const std::array<const Page*, 3> CprPagePointers{&CprDiabeticPage, nullptr, &Lab
 }  // namespace
 
 const Menu MainMenu{
-    .name = "MainMenu",
+    .name = "main-menu",
     .frame = &MainMenuFrame,
     .lines = MainMenuLines,
     .promptCell = {23, 32},
     .rules = MainMenuRules,
     .fallThrough = EndProgramAction,
-    .notice = {.mode = ScreenMode::Text, .column = 6, .text = "You entered an incorrect number!"},
+    .notice = {.name = "main-menu-notice",
+               .mode = ScreenMode::Text,
+               .column = 6,
+               .text = "You entered an incorrect number!"},
     .pages = {},  // it opens sections, not pages
 };
 
 // The section menus' notices are in mode 1; only the suffixes menu's skips
 // the clear, so its menu disappears by the change of mode alone.
 const Menu AbbrevMenu{
-    .name = "AbbrevMenu",
+    .name = "abbrev-menu",
     .frame = &AbbrevMenuFrame,
     .lines = AbbrevMenuLines,
     .promptCell = {20, 32},
     .rules = AbbrevRules,
     .fallThrough = EndProgramAction,
-    .notice = {.text = "YOU ENTERED A WRONG NUMBER!"},
+    .notice = {.name = "abbrev-notice", .text = "YOU ENTERED A WRONG NUMBER!"},
     .pages = AbbrevPagePointers,
 };
 
 const Menu SuffixMenu{
-    .name = "SuffixMenu",
+    .name = "suffix-menu",
     .frame = &SuffixMenuFrame,
     .lines = SuffixMenuLines,
     .promptCell = {24, 30},
     .rules = SuffixRules,
     .fallThrough = MenuAgainAction,
-    .notice = {.clear = ClearFirst::No, .text = " YOU ENTERED A WRONG NUMBER!"},
+    .notice = {.name = "suffix-notice",
+               .clear = ClearFirst::No,
+               .text = " YOU ENTERED A WRONG NUMBER!"},
     .pages = SuffixPagePointers,
 };
 
 const Menu CprMenu{
-    .name = "CprMenu",
+    .name = "cpr-menu",
     .frame = &CprMenuFrame,
     .lines = CprMenuLines,
     .promptCell = {21, 30},
     .rules = CprRules,
     .fallThrough = EndProgramAction,
-    .notice = {.text = " YOU ENTERED A WRONG NUMBER!"},
+    .notice = {.name = "cpr-notice", .text = " YOU ENTERED A WRONG NUMBER!"},
     .pages = CprPagePointers,
 };
 
 const Menu ClassMenu{
-    .name = "ClassMenu",
+    .name = "class-menu",
     .frame = &ClassMenuFrame,
     .lines = ClassMenuLines,
     .promptCell = {21, 30},
     .rules = ClassRules,
     .fallThrough = EndProgramAction,
-    .notice = {.text = " YOU ENTERED A WRONG NUMBER!"},
+    .notice = {.name = "class-notice", .text = " YOU ENTERED A WRONG NUMBER!"},
     // The fourteenth page is in the table, but no choice shows it.
     .pages = std::span<const Page* const>(ClassPagePointers).first(13),
 };

@@ -9,6 +9,7 @@ namespace medref {
 void showTitleNotice(Screen& screen) {
     // The first screen of a run starts from the empty surface that entering
     // mode 9 gives, without a clear.
+    screen.beginScreen({.name = TitleNoticeName});
     drawFrameWithoutClear(screen, TitleFrame);
     for (const TextLine& line : TitleNoticeLines) {
         screen.printLine(line.row, line.column, line.text);
@@ -17,6 +18,7 @@ void showTitleNotice(Screen& screen) {
 }
 
 void showClosingNotice(Screen& screen) {
+    screen.beginScreen({.name = ClosingNoticeName});
     screen.clear();
     screen.setMode(ScreenMode::Text);
     screen.setTextColour(11, 0);
@@ -27,6 +29,7 @@ void showClosingNotice(Screen& screen) {
 }
 
 void showWrongNumberNotice(Screen& screen, const WrongNumberNotice& notice) {
+    screen.beginScreen({.name = notice.name});
     if (notice.clear == ClearFirst::Yes) {
         screen.clear();
     }

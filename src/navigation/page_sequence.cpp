@@ -1,9 +1,15 @@
 #include "navigation/page_sequence.h"
 
 #include "content/drawing.h"
+#include "navigation/screen_registry.h"
 #include "screen/input_rules.h"
 
 namespace medref {
+
+void showRegisteredPage(Screen& screen, const Page& page) {
+    screen.beginScreen(pageIdentity(page));
+    showPage(screen, page);
+}
 
 bool askContinue(Screen& screen) {
     screen.placeCursor(ContinueQuestion.cell);
@@ -13,7 +19,7 @@ bool askContinue(Screen& screen) {
 
 void runPageSequence(Screen& screen, const PageSequence& sequence) {
     for (std::size_t i = 0; i < sequence.pages.size(); ++i) {
-        showPage(screen, sequence.pages[i]);
+        showRegisteredPage(screen, sequence.pages[i]);
         if (i + 1 == sequence.pages.size() || !askContinue(screen)) {
             return;
         }

@@ -16,6 +16,9 @@ struct ContinuePrompt {
 
 inline constexpr ContinuePrompt ContinueQuestion{{25, 2}, " Continue (Y/N) ", "N"};
 
+// showPage, having told the observer which page of the registry it draws.
+void showRegisteredPage(Screen& screen, const Page& page);
+
 // Shows the continue prompt under the page on screen; false when the answer,
 // in capitals, is exactly "N".
 bool askContinue(Screen& screen);

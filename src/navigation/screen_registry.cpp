@@ -14,6 +14,7 @@
 #include "content/program_screens.h"
 #include "content/suffix_section.h"
 #include "navigation/menus.h"
+#include "navigation/notices.h"
 
 namespace medref {
 
@@ -29,31 +30,11 @@ const std::array<RegisteredSection, 6> Sections{{
 }};
 
 const std::array<RegisteredMenu, 5> Menus{{
-    {.name = "main-menu",
-     .noticeName = "main-menu-notice",
-     .menu = &MainMenu,
-     .lookupName = "main",
-     .title = "main menu"},
-    {.name = "abbrev-menu",
-     .noticeName = "abbrev-notice",
-     .menu = &AbbrevMenu,
-     .lookupName = "abbreviations",
-     .title = "abbreviations menu"},
-    {.name = "suffix-menu",
-     .noticeName = "suffix-notice",
-     .menu = &SuffixMenu,
-     .lookupName = "suffixes",
-     .title = "suffixes and prefixes menu"},
-    {.name = "cpr-menu",
-     .noticeName = "cpr-notice",
-     .menu = &CprMenu,
-     .lookupName = "cpr",
-     .title = "CPR and laboratory menu"},
-    {.name = "class-menu",
-     .noticeName = "class-notice",
-     .menu = &ClassMenu,
-     .lookupName = "classifications",
-     .title = "classifications menu"},
+    {.menu = &MainMenu, .lookupName = "main", .title = "main menu"},
+    {.menu = &AbbrevMenu, .lookupName = "abbreviations", .title = "abbreviations menu"},
+    {.menu = &SuffixMenu, .lookupName = "suffixes", .title = "suffixes and prefixes menu"},
+    {.menu = &CprMenu, .lookupName = "cpr", .title = "CPR and laboratory menu"},
+    {.menu = &ClassMenu, .lookupName = "classifications", .title = "classifications menu"},
 }};
 
 const std::array<RegisteredPages, 8> Pages{{
@@ -83,12 +64,12 @@ const std::array<RegisteredPages, 8> Pages{{
 }};
 
 const std::array<RegisteredNotice, 2> Notices{{
-    {.name = "title",
+    {.name = TitleNoticeName,
      .mode = ScreenMode::Graphics16,
      .lines = TitleNoticeLines,
      .lookupName = "title",
      .title = "title notice"},
-    {.name = "closing-notice",
+    {.name = ClosingNoticeName,
      .mode = ScreenMode::Text,
      .lines = ClosingNoticeLines,
      .lookupName = "closing",
@@ -134,14 +115,33 @@ std::string registeredPageName(const Page& page) {
     return {};
 }
 
+ScreenIdentity pageIdentity(const Page& page) {
+    // Names made once, so that the observers may keep them for the run.
+    static const std::vector<std::pair<const Page*, std::string>> names = [] {
+        std::vector<std::pair<const Page*, std::string>> made;
+        for (const RegisteredPages& group : Pages) {
+            for (const Page& each : group.pages) {
+                made.emplace_back(&each, registeredPageName(each));
+            }
+        }
+        return made;
+    }();
+    for (const auto& [known, name] : names) {
+        if (known == &page) {
+            return {.name = name, .page = &page};
+        }
+    }
+    return {.name = {}, .page = &page};
+}
+
 std::vector<std::string> allScreenNames() {
     std::vector<std::string> names;
     for (const RegisteredNotice& notice : Notices) {
         names.emplace_back(notice.name);
     }
     for (const RegisteredMenu& menu : Menus) {
-        names.emplace_back(menu.name);
-        names.emplace_back(menu.noticeName);
+        names.emplace_back(menu.menu->name);
+        names.emplace_back(menu.menu->notice.name);
     }
     for (const RegisteredPages& group : Pages) {
         for (std::size_t i = 0; i < group.shownCount(); ++i) {

@@ -16,6 +16,7 @@
 #include "content/page.h"
 #include "navigation/menu.h"
 #include "navigation/section.h"
+#include "screen/screen_observer.h"
 
 namespace medref {
 
@@ -25,10 +26,8 @@ struct RegisteredSection {
     const Section* section = nullptr;
 };
 
-// A menu and its wrong-number notice.
+// A menu; the menu and its wrong-number notice carry their own names.
 struct RegisteredMenu {
-    std::string_view name;        // "abbrev-menu"
-    std::string_view noticeName;  // "abbrev-notice"
     const Menu* menu = nullptr;
     std::string_view lookupName;  // as `medref show menus NAME` takes it: "abbreviations"
     std::string_view title;       // as the lookup commands print it: "abbreviations menu"
@@ -76,6 +75,10 @@ const RegisteredNotice& closingNotice();
 // The page's name ("abbrev-page-03", "hotline"), or empty when the page is
 // not in the registry.
 std::string registeredPageName(const Page& page);
+
+// The page as the observers are told of it: its name (empty when it is not
+// in the registry) and the page.
+ScreenIdentity pageIdentity(const Page& page);
 
 // Every distinct screen a run can show, each name once: the notices, each
 // menu and its wrong-number notice, and every page that some choice shows.

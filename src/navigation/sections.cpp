@@ -17,7 +17,7 @@ SectionOutcome Section::run(Screen& screen) const {
     if (sequence != nullptr) {
         runPageSequence(screen, *sequence);
     } else {
-        showPage(screen, *page);
+        showRegisteredPage(screen, *page);
     }
     return SectionOutcome::BackToMainMenu;
 }

@@ -51,6 +51,12 @@ class Screen {
     void endLine();
     void printLine(int row, int column, std::string_view text);
     void restoreDisplay();
+    // Tells the observer which screen the drawing that follows makes.
+    void beginScreen(const ScreenIdentity& identity) {
+        if (observer_ != nullptr) {
+            observer_->onScreen(identity);
+        }
+    }
 
     // Figures and fill.
     void drawFigure(std::string_view figure);

@@ -11,7 +11,6 @@
 #include "content/frame_styles.h"
 #include "content/program_screens.h"
 #include "navigation/program.h"
-#include "navigation/screen_namer.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/backends/terminal_lines.h"
 #include "screen/screen.h"
@@ -286,16 +285,17 @@ TEST(TerminalPicture, EveryFrameStyleReadsAsOneCleanBox) {
 // Every screen of the tour, with its text, prompts and notices.
 class TourPictures final : public ScreenObserver {
   public:
+    void onScreen(const ScreenIdentity& screen) override { shown_ = screen.name; }
     void onHold(int, std::int64_t, const DisplayView& view) override {
-        shots.push_back({namer_.holdName(view), terminalPicture(view)});
+        shots.push_back({std::string(shown_), terminalPicture(view)});
     }
-    void onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) override {
-        shots.push_back({namer_.promptName(kind, cell, view), terminalPicture(view)});
+    void onPrompt(PromptKind, TextCell, const DisplayView& view) override {
+        shots.push_back({std::string(shown_), terminalPicture(view)});
     }
     std::vector<std::pair<std::string, TerminalPicture>> shots;
 
   private:
-    ScreenNamer namer_;
+    std::string_view shown_;
 };
 
 TEST(TerminalPicture, EveryScreenOfTheTourReadsCleanly) {

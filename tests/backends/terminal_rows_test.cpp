@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "navigation/program.h"
-#include "navigation/screen_namer.h"
 #include "screen/backends/offscreen_backend.h"
 #include "screen/screen_observer.h"
 #include "tour_keys.h"
@@ -112,17 +111,17 @@ struct TourScreen {
 
 class TourRecorder final : public ScreenObserver {
   public:
+    void onScreen(const ScreenIdentity& screen) override { shown_ = screen.name; }
     void onHold(int, std::int64_t, const DisplayView& view) override {
-        screens.push_back({namer_.holdName(view), terminalPicture(view), view.inputMark});
+        screens.push_back({std::string(shown_), terminalPicture(view), view.inputMark});
     }
-    void onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) override {
-        screens.push_back(
-            {namer_.promptName(kind, cell, view), terminalPicture(view), view.inputMark});
+    void onPrompt(PromptKind, TextCell, const DisplayView& view) override {
+        screens.push_back({std::string(shown_), terminalPicture(view), view.inputMark});
     }
     std::vector<TourScreen> screens;
 
   private:
-    ScreenNamer namer_;
+    std::string_view shown_;
 };
 
 bool rowIsBlank(const TerminalPicture& p, int row) {

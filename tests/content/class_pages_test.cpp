@@ -15,60 +15,13 @@
 namespace medref {
 namespace {
 
-using testing::expectLineAt;
 using testing::expectPrintableWithin;
 using testing::where;
 
 constexpr int LastTextColumn = 78;
 
-struct QuotedLine {
-    int page;  // 1-based, as the menu numbers it
-    int row;
-    std::string_view text;
-};
-
-// The stored lines, misspellings and irregular dashes included.
-constexpr QuotedLine Quoted[] = {
-    {1, 4, "ACETAMINOPHEN, ANACIN-3, TYLENOL----NONNARCOTIC, ANALGESIC, ANTIPYRETIC"},
-    {1, 7, "AFRIN, OXYMETAZOLINE HYDROCLORIDE--DECONGESTANT, VASOCONSTRICTOR"},
-    {1, 22, "AZATHIOPRINE, IMURAN---- IMMUNSUPPRESSIVE"},
-    {2, 4, "BACTRIM, SEPTRA, CO-TRIMOXAZOLE+TRIMETHOPRIMSOL----ANTIBIOTIC"},
-    {2, 23, "CARAFATE, SUCRAFATE----ANTIULCER AGENT"},
-    {3, 4, "CARDIZEM, DILTIAZEM HYDROCHLORIDE----ANTIANGINAL"},
-    {3, 23, "COGENTIN, BENZTROPINE----ANTIDYSKINETIC"},
-    {4, 4, "COLASE, DOCUSATE SODIUM, DIOCTO, REGUTOL----EMOLLIENT LAXATIVE"},
-    {4, 14, "DECADRON, DEXAMETHASONE---(SYSTEMIC), ANTI-INFLAMMATORY, IMMUNOSUPPRESSANT"},
-    {4, 23, "DIGEL, MALLOX, RIOPAN----ANTIACID"},
-    {5, 4, "DILATIN, PHENYTOIN SODIUM----ANTI-CONVULSANT"},
-    {5, 23, "FERROUS SULFATE, SLOW-FE, FEOSOL, MOL-IRON----HEMATINIC"},
-    {6, 4, "FLEXERIL, CYCLOBENZAPRINE----TRICYCIC ANTIDEPRESSANT, MUSCLE RELAXANT"},
-    {6, 23, "IMFERON, IRON DEXTRAN----HEMATINIC"},
-    {7, 4, "IMIPRAMINE HYDROCHLORIDE, TOFRANIL----ANTIDEPRESSANT"},
-    {7, 23, "LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE"},
-    {8, 4, "LEVODOPA, DOPAR, LEVOPA----ANTIPARKINSONISM AGENT"},
-    {8, 23, "MICATIN, MICONAZOLE NITRATE----ANTIFUNGAL"},
-    {9, 4, "MICRONASE, GLYDURIDE, DIABETA----ORAL ANTIDIABETIC AGENT"},
-    {9, 23, "NETROMYCIN, NETILMICINSULFATE----ANTIBIOTIC"},
-    {10, 4, "NORPACE, DISOPYRAMIDE PHOSPHATE----ANTIARRYTHMIC"},
-    {10, 23, "PERCOCET, OXYCET, TYLOX----NARCOTIC ANALGESIC (CONTROLLED SUBSTANCE)"},
-    {11, 4, "PERCODAN, OXYCODONE----NARCOTIC ANALGESIC (CONTROLLED SUBSTANCE)"},
-    {11, 5, "PERICOLACE, DIOCTO, D.D.S., PERI-DOS, REGULASE, LAXATIVE, STOOL SOFTNER"},
-    {11, 23, "RESTROIL, TEMAZEPAM----SEDATIVE, HYPNOTIC"},
-    {12, 4, "RETIN A, VITAMIN A, PROVITAMIN A----ANTIACNE, ANTICANCER"},
-    {12, 23, "TALWIN, PETAZOCINE HYDROCLORIDE, FORTRAL----NARCOTIC ANALGESIC"},
-    {13, 4, "TAVIST, TAVIST 1, CLENASTINE FURNARATE----ANTIHISTIME"},
-    {13, 23, "VIBRAMYCIN, DOXYCYCLINE, DOXY-200----TETRACYCLINE ANTIBIOTIC"},
-    {14, 4, "VIRAZOLE, RIBAVIRIN----ANTIVIRAL AGENT"},
-    {14, 23, "ZYLOPRIM, ALLOPURINOL----ANTIGOUT AGENT"},
-};
-
 std::string pageName(std::size_t index) {
     return "class page " + std::to_string(index + 1);
-}
-
-bool isQuoted(std::string_view text) {
-    return std::any_of(std::begin(Quoted), std::end(Quoted),
-                       [text](const QuotedLine& q) { return q.text == text; });
 }
 
 bool lessIgnoringCase(std::string_view a, std::string_view b) {
@@ -118,12 +71,6 @@ TEST(ClassPages, LinesFillRowsFromFourAtColumnFiveWithinTheFrame) {
     EXPECT_EQ(menuPageLines, 259u);
 }
 
-TEST(ClassPages, QuotedLinesStandAtTheirRows) {
-    for (const QuotedLine& q : Quoted) {
-        expectLineAt(pageName(q.page - 1), ClassPages[q.page - 1], q.row, 5, q.text);
-    }
-}
-
 // Only the DECADRON line reaches the last usable column.
 TEST(ClassPages, OnlyTheLongestLineReachesColumn78) {
     for (std::size_t i = 0; i < ClassPages.size(); ++i) {
@@ -168,7 +115,7 @@ TEST(ClassPages, NoDrugNameRepeats) {
 TEST(ClassPages, UnquotedLinesSeparateNamesFromClassesWithFourDashes) {
     for (std::size_t i = 0; i < ClassPages.size(); ++i) {
         for (const TextLine& line : ClassPages[i].lines) {
-            if (isQuoted(line.text)) continue;
+            if (line.origin == LineOrigin::Quoted) continue;
             const std::size_t dashes = line.text.find("----");
             ASSERT_NE(dashes, std::string_view::npos) << where(pageName(i), line);
             EXPECT_GT(dashes, 0u) << where(pageName(i), line);

@@ -31,9 +31,10 @@ TEST(ScreenRegistry, EveryNameIsGivenOnceAndEveryEntryHasWhatItNames) {
         }
     }
     for (const RegisteredMenu& named : registeredMenus()) {
-        ASSERT_NE(named.menu, nullptr) << named.name;
-        EXPECT_FALSE(named.menu->lines.empty()) << named.name;
-        EXPECT_FALSE(named.noticeName.empty()) << named.name;
+        ASSERT_NE(named.menu, nullptr);
+        EXPECT_FALSE(named.menu->name.empty());
+        EXPECT_FALSE(named.menu->lines.empty()) << named.menu->name;
+        EXPECT_FALSE(named.menu->notice.name.empty()) << named.menu->name;
     }
     for (const RegisteredSection& entry : registeredSections()) {
         const Section& s = *entry.section;
@@ -129,7 +130,7 @@ TEST(ScreenRegistry, ListsExactlyThePagesThatChoicesReach) {
 // static_asserts make, so that a table without one is still checked.
 TEST(ScreenRegistry, EveryLineOfEveryScreenLiesInsideItsFrame) {
     for (const RegisteredMenu& named : registeredMenus()) {
-        EXPECT_TRUE(fitsFrame(named.menu->lines, *named.menu->frame)) << named.name;
+        EXPECT_TRUE(fitsFrame(named.menu->lines, *named.menu->frame)) << named.menu->name;
     }
     for (const RegisteredPages& group : registeredPages()) {
         for (const Page& page : group.pages) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "navigation/program.h"
-#include "navigation/screen_namer.h"
 #include "screen/backends/offscreen_backend.h"
 
 namespace medref::testing {
@@ -42,18 +41,19 @@ struct RunLog {
 class StepRecorder final : public ScreenObserver {
   public:
     explicit StepRecorder(RunLog& log) : log_(log) {}
+    void onScreen(const ScreenIdentity& screen) override { shown_ = screen.name; }
     void onHold(int seconds, std::int64_t ticks, const DisplayView& view) override {
         Step s = capture(Step::Kind::Hold, view);
         s.seconds = seconds;
         s.ticks = ticks;
-        s.name = namer_.holdName(view);
+        s.name = shownName();
         log_.steps.push_back(std::move(s));
     }
     void onPrompt(PromptKind kind, TextCell cell, const DisplayView& view) override {
         Step s = capture(Step::Kind::Prompt, view);
         s.cell = cell;
         // A page waiting at its continue prompt: "category-page-01?".
-        s.name = namer_.promptName(kind, cell, view) + (kind == PromptKind::TextAnswer ? "?" : "");
+        s.name = shownName() + (kind == PromptKind::TextAnswer ? "?" : "");
         log_.steps.push_back(std::move(s));
     }
     void onRestoreDisplay(const DisplayView&) override { ++log_.observedRestores; }
@@ -69,8 +69,10 @@ class StepRecorder final : public ScreenObserver {
         }
         return s;
     }
+    // "unknown" for a screen the program drew without naming it.
+    std::string shownName() const { return shown_.empty() ? "unknown" : std::string(shown_); }
     RunLog& log_;
-    ScreenNamer namer_;
+    std::string_view shown_;
 };
 
 inline RunLog runWithKeys(std::string_view keys) {

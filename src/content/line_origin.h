@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace medref {
+
+// Where a line's text comes from. The reference as it reached us is kept
+// byte for byte; the lines around it were written for this edition, to fill
+// the fixed layout of its pages, and may be corrected.
+enum class LineOrigin : unsigned char {
+    Quoted,   // the historical reference's own text, shown unchanged
+    Written,  // written for this edition
+};
+
+// The word the lookup commands and the exports use for it.
+constexpr std::string_view originName(LineOrigin origin) {
+    switch (origin) {
+        case LineOrigin::Quoted:
+            return "quoted";
+        case LineOrigin::Written:
+            return "written";
+    }
+    return "written";
+}
+
+}  // namespace medref

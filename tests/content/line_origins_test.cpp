@@ -1,0 +1,138 @@
+// Every line on every screen says where it comes from, and the lines called
+// historical are exactly the listed ones: a table that forgets to check its
+// marks, or a listed line that no table shows, is caught here.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/abbrev_section.h"
+#include "content/category_section.h"
+#include "content/class_section.h"
+#include "content/cpr_section.h"
+#include "content/hotline_page.h"
+#include "content/program_screens.h"
+#include "content/quoted_lines.h"
+#include "content/suffix_section.h"
+#include "support/content_checks.h"
+
+namespace medref {
+namespace {
+
+using testing::where;
+
+// A table by its name in the code, and the lines of each of its screens.
+struct Table {
+    std::string_view name;
+    std::vector<std::span<const TextLine>> screens;
+};
+
+template <std::size_t N>
+std::vector<std::span<const TextLine>> linesOf(const std::array<Page, N>& pages) {
+    std::vector<std::span<const TextLine>> out;
+    for (const Page& page : pages) {
+        out.push_back(page.lines);
+    }
+    return out;
+}
+
+std::vector<Table> everyTable() {
+    return {
+        {"TitleNoticeLines", {TitleNoticeLines}},
+        {"MainMenuLines", {MainMenuLines}},
+        {"ClosingNoticeLines", {ClosingNoticeLines}},
+        {"CategoryPages", linesOf(CategoryPages)},
+        {"AbbrevMenuLines", {AbbrevMenuLines}},
+        {"AbbrevPages", linesOf(AbbrevPages)},
+        {"SuffixMenuLines", {SuffixMenuLines}},
+        {"SuffixPages", linesOf(SuffixPages)},
+        {"CprMenuLines", {CprMenuLines}},
+        {"CprDiabeticPage", {CprDiabeticPage.lines}},
+        {"LabTestsPages", linesOf(LabTestsPages)},
+        {"LabValuesPage", {LabValuesPage.lines}},
+        {"ClassMenuLines", {ClassMenuLines}},
+        {"ClassPages", linesOf(ClassPages)},
+        {"HotlinePage", {HotlinePage.lines}},
+    };
+}
+
+std::string screenName(const Table& table, std::size_t index) {
+    return table.screens.size() == 1
+               ? std::string(table.name)
+               : std::string(table.name) + " page " + std::to_string(index + 1);
+}
+
+bool isListed(std::string_view table, int page, const TextLine& line) {
+    for (const QuotedLine& quoted : QuotedLines) {
+        if (quoted.table == table && quoted.page == page && quoted.row == line.row &&
+            quoted.column == line.column && quoted.text == line.text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// 715 lines in all: 173 kept from the historical reference, the rest written.
+TEST(LineOrigins, EveryLineIsQuotedOrWritten) {
+    int quoted = 0;
+    int written = 0;
+    for (const Table& table : everyTable()) {
+        for (std::size_t i = 0; i < table.screens.size(); ++i) {
+            for (const TextLine& line : table.screens[i]) {
+                const bool known =
+                    line.origin == LineOrigin::Quoted || line.origin == LineOrigin::Written;
+                EXPECT_TRUE(known) << where(screenName(table, i), line) << " has no origin";
+                quoted += line.origin == LineOrigin::Quoted ? 1 : 0;
+                written += line.origin == LineOrigin::Written ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(quoted, 173);
+    EXPECT_EQ(written, 542);
+}
+
+TEST(LineOrigins, LinesMarkedQuotedAreListed) {
+    for (const Table& table : everyTable()) {
+        for (std::size_t i = 0; i < table.screens.size(); ++i) {
+            const int page = static_cast<int>(i) + 1;
+            for (const TextLine& line : table.screens[i]) {
+                EXPECT_EQ(line.origin == LineOrigin::Quoted, isListed(table.name, page, line))
+                    << where(screenName(table, i), line)
+                    << (line.origin == LineOrigin::Quoted ? " is marked quoted but not listed"
+                                                          : " is listed but marked written");
+            }
+        }
+    }
+}
+
+// Every listed line stands on its screen, at its place, marked quoted.
+TEST(LineOrigins, EveryListedLineIsShown) {
+    const std::vector<Table> tables = everyTable();
+    for (const QuotedLine& quoted : QuotedLines) {
+        const std::string listed =
+            std::string(quoted.table) + " page " + std::to_string(quoted.page) + " row " +
+            std::to_string(quoted.row) + " \"" + std::string(quoted.text) + "\"";
+        const Table* table = nullptr;
+        for (const Table& candidate : tables) {
+            table = candidate.name == quoted.table ? &candidate : table;
+        }
+        ASSERT_NE(table, nullptr) << listed << ": no such table";
+        ASSERT_GE(quoted.page, 1) << listed;
+        ASSERT_LE(static_cast<std::size_t>(quoted.page), table->screens.size()) << listed;
+        int shown = 0;
+        for (const TextLine& line : table->screens[static_cast<std::size_t>(quoted.page - 1)]) {
+            shown += line.row == quoted.row && line.column == quoted.column &&
+                             line.text == quoted.text && line.origin == LineOrigin::Quoted
+                         ? 1
+                         : 0;
+        }
+        EXPECT_EQ(shown, 1) << listed;
+    }
+}
+
+}  // namespace
+}  // namespace medref
