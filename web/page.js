@@ -30,6 +30,9 @@
   const statusLine = byId('status');
   const wordsBox = byId('words');
   const typedBox = byId('typed');
+  const notesPanel = byId('notes-panel');
+  const notesList = byId('notes');
+  const notesHeading = byId('notes-heading');
   const searchField = byId('search-field');
   const searchCount = byId('search-count');
   const searchResults = byId('search-results');
@@ -220,6 +223,38 @@
     state.typed = '';
   }
 
+  // ---- The notes on the page shown -----------------------------------------
+
+  // Kinds as the notes document names them.
+  function showNotes(name, notes) {
+    state.screen = name;
+    const records = notes === '' ? [] : notes.split('\x1e');
+    const title = records.shift();
+    state.notes = records.map((record) => {
+      const [kind, row, quoted, text] = record.split('\x1f');
+      return { kind, row: Number(row), quoted, text };
+    });
+    notesPanel.hidden = state.notes.length === 0;
+    notesHeading.textContent = title ? `Notes on this page: ${title}` : 'Notes on this page';
+    notesList.replaceChildren(...state.notes.map((note) => {
+      const item = document.createElement('li');
+      const head = document.createElement('p');
+      const kind = document.createElement('span');
+      kind.className = 'note-kind';
+      kind.textContent = `${note.kind}, row ${note.row}: `;
+      const line = document.createElement('q');
+      line.className = 'note-line';
+      line.textContent = note.quoted;
+      head.append(kind, line);
+      item.append(head, ...note.text.split('\n').map((paragraph) => {
+        const p = document.createElement('p');
+        p.textContent = paragraph;
+        return p;
+      }));
+      return item;
+    }));
+  }
+
   // ---- The program's side ----------------------------------------------
 
   function wake() {
@@ -308,6 +343,9 @@
     words(text, markRow, markColumn) {
       showWords(text, markRow, markColumn);
     },
+    screen(name, notes) {
+      showNotes(name, notes);
+    },
     restore() {
       running = false;
       queue.length = 0;
@@ -315,6 +353,7 @@
       context.fillRect(0, 0, canvas.width, canvas.height);
       display.classList.add('finished');
       clearWords();
+      showNotes(null, '');
     },
     ended(reason, exitStatus, report) {
       state.end = { reason, exitStatus, report };

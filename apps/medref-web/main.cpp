@@ -12,12 +12,36 @@
 
 #include "lookup/lookup.h"
 #include "navigation/program.h"
+#include "page_notes.h"
 #include "screen/backends/browser_display.h"
+#include "screen/screen_observer.h"
+
+// The screen being drawn: its registry name and the notes on its lines (see
+// page_notes.h), for the panel beside the screen.
+EM_JS(void, medref_page_screen,
+      (const char* name, int nameLength, const char* notes, int notesLength), {
+          Module.medrefPage.screen(UTF8ToString(name, nameLength),
+                                   UTF8ToString(notes, notesLength));
+      });
+
+namespace {
+
+class PageWatcher final : public medref::ScreenObserver {
+  public:
+    void onScreen(const medref::ScreenIdentity& screen) override {
+        const std::string notes = screen.page != nullptr ? medref::pageNotes(*screen.page) : "";
+        medref_page_screen(screen.name.data(), static_cast<int>(screen.name.size()), notes.data(),
+                           static_cast<int>(notes.size()));
+    }
+};
+
+}  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE int medref_run() {
     try {
         medref::BrowserDisplay display;
-        const medref::ProgramResult result = medref::runProgram(display);
+        PageWatcher watcher;
+        const medref::ProgramResult result = medref::runProgram(display, &watcher);
         medref::BrowserDisplay::reportEnd(medref::endReasonName(result.reason), result.exitStatus,
                                           result.report);
         return result.exitStatus;
