@@ -169,6 +169,7 @@
   }
 
   new ResizeObserver(layout).observe(display);
+  window.addEventListener('resize', layout);
   let dprQuery = null;
   function watchPixelRatio() {
     dprQuery?.removeEventListener('change', watchPixelRatio);
