@@ -102,23 +102,28 @@
            'included, and reload the page.');
       return;
     }
-    let bytes;
-    try {
-      bytes = await response.arrayBuffer();
-    } catch (error) {
-      fail('medref\'s program, medref.wasm, stopped downloading before its end.',
-           'Check the connection and reload the page.');
-      return;
-    }
+    // Compiled as it arrives where the server says what it is; the
+    // download's end and the compilation's are then one.
+    const streaming = (response.headers.get('Content-Type') || '').startsWith('application/wasm');
     let result;
+    let size = Number(response.headers.get('Content-Length')) || 0;
     try {
-      result = await WebAssembly.instantiate(bytes, imports);
+      if (streaming) {
+        result = await WebAssembly.instantiateStreaming(response, imports);
+      } else {
+        const bytes = await response.arrayBuffer();
+        size = bytes.byteLength;
+        result = await WebAssembly.instantiate(bytes, imports);
+      }
     } catch (error) {
       if (error instanceof WebAssembly.CompileError) {
-        fail(`medref's program, medref.wasm, is damaged or incomplete (${bytes.byteLength} bytes ` +
-             'arrived): the browser cannot read it.',
+        fail(`medref's program, medref.wasm, is damaged or incomplete${size ? ` (${size} bytes)` : ''}: ` +
+             'the browser cannot read it.',
              'Copy the page\'s folder to the server again, or reload the page if the download ' +
              'was cut short.');
+      } else if (error instanceof TypeError) {
+        fail('medref\'s program, medref.wasm, stopped downloading before its end.',
+             'Check the connection and reload the page.');
       } else {
         fail(`medref's program could not start: ${error.message}`,
              'Try a current version of a browser with WebAssembly turned on.');
@@ -339,6 +344,7 @@
       if (state.firstFrameMs === null) {
         state.firstFrameMs = performance.now();
         loading.hidden = true;
+        keepForOffline();
       }
     },
     words(text, markRow, markColumn) {
@@ -399,6 +405,14 @@
         page.restore();
         page.ended('internal-error', 1, String(error));
       });
+  }
+
+  // The page's own files, kept for opening with no network. Only once the
+  // first screen is up, so that on a slow link keeping them never delays it.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
   }
 
   // ---- Search --------------------------------------------------------------
@@ -556,8 +570,4 @@
     }
   });
 
-  // The page's own files, kept for opening with no network.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
 })();
