@@ -526,10 +526,22 @@
 
   // The keypad's keys type as the keyboard would.
   for (const button of keypad.querySelectorAll('button[data-key]')) {
-    button.addEventListener('click', () => push(keyboard.translate({ key: button.dataset.key,
-                                                                     code: '' })));
+    button.addEventListener('click', () => {
+      push(keyboard.translate({ key: button.dataset.key, code: '' }));
+      giveScreenKeyboard();
+    });
   }
-  byId('break').addEventListener('click', pressBreak);
+  // After a click on one of the screen's own buttons the keyboard goes back
+  // to the screen, so that typing goes on there.
+  function giveScreenKeyboard() {
+    if (running) {
+      canvas.focus({ preventScroll: true });
+    }
+  }
+  byId('break').addEventListener('click', () => {
+    pressBreak();
+    giveScreenKeyboard();
+  });
   byId('fullscreen').addEventListener('click', toggleFullscreen);
   byId('start-again').addEventListener('click', start);
 
