@@ -5,10 +5,18 @@ ARGS ?=
 # Seconds each fuzzer runs in `make fuzz` (all of them at once).
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps run test build release web bench fuzz screenshots notes clean
+# Where `make install` puts the program: PREFIX=~/.local for the user alone.
+PREFIX ?= /usr/local
+
+.PHONY: deps web-deps run install package test build release web bench fuzz screenshots notes \
+        clean
 
 deps:
 	@scripts/install-deps
+
+# The browser tests' npm packages too; only the web page's tests use them.
+web-deps:
+	@scripts/install-deps --web-tests
 
 build/dev/CMakeCache.txt: | deps
 	cmake --preset dev
@@ -29,13 +37,26 @@ release: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
 # The web page: build/web/ holds everything a static web server needs.
-web: deps build/wasm/CMakeCache.txt
+web: web-deps build/wasm/CMakeCache.txt
 	cmake --build --preset web -j $(JOBS) --target medref-web
 
-# ARGS go to the program: make run ARGS=--terminal
+# ARGS go to the program: make run ARGS=--terminal, make run ARGS="find prn".
+# medref-shots is built too, for the README's next steps.
 run: deps build/release/CMakeCache.txt
-	cmake --build --preset release -j $(JOBS) --target medref
+	cmake --build --preset release -j $(JOBS) --target medref medref-shots
 	./build/release/apps/medref/medref $(ARGS)
+
+# The program on the PATH with its manual page, desktop entry and bash
+# completion: make install PREFIX=~/.local (no root needed there).
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+
+# The Debian package, medref_<version>_<arch>.deb, written here:
+# sudo apt install ./medref_*.deb
+package: release
+	rm -rf build/package
+	cd build/release && cpack -G DEB -B $(CURDIR)/build/package
+	cp build/package/medref_*.deb .
 
 # Every check: the whole suite under AddressSanitizer and UBSan (dev), a
 # valgrind memcheck of the full tour with the optimised medref-shots
@@ -43,7 +64,7 @@ run: deps build/release/CMakeCache.txt
 # of every fuzzer (fuzz); then the web page and the portable tests in
 # WebAssembly (web), the tests under Node.js, and the page in headless
 # Chromium, compared with the release build's medref-shots.
-test: deps build/dev/CMakeCache.txt build/release/CMakeCache.txt build/fuzz/CMakeCache.txt \
+test: web-deps build/dev/CMakeCache.txt build/release/CMakeCache.txt build/fuzz/CMakeCache.txt \
       build/wasm/CMakeCache.txt
 	cmake --build --preset dev -j $(JOBS)
 	cmake --build --preset release -j $(JOBS)
@@ -51,6 +72,7 @@ test: deps build/dev/CMakeCache.txt build/release/CMakeCache.txt build/fuzz/CMak
 	cmake --build --preset web -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 	ctest --preset memcheck
+	ctest --preset package
 	ctest --preset fuzz -j $(JOBS)
 	ctest --preset web
 

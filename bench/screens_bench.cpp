@@ -12,7 +12,7 @@
 #include "content/program_screens.h"
 #include "navigation/program.h"
 #include "navigation/screen_registry.h"
-#include "screen/backends/offscreen_backend.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
 #include "tour_keys.h"
 
 namespace medref {

@@ -2,9 +2,15 @@
 # the layers below it. Run as a test: cmake -DSOURCE_DIR=... -P check_layers.cmake
 #
 # The table: a folder of src/, then the folders its files may include from.
-# A new folder fails the check until it is given a line here.
+# A new folder fails the check until it is given a line here. An entry that
+# names a header allows that header alone: what two backends share lives
+# beside their folders, and neither may reach into the other's.
 set(layers
-  "screen/backends:screen/backends,screen"
+  "screen/backends/offscreen:screen/backends/offscreen,screen"
+  "screen/backends:screen/backends/signal_pipe.h,screen"
+  "screen/backends/window:screen/backends/window,screen/backends/signal_pipe.h,screen"
+  "screen/backends/terminal:screen/backends/terminal,screen/backends/signal_pipe.h,screen"
+  "screen/backends/browser:screen/backends/browser,screen"
   "screen:screen"
   "content:content,screen"
   "navigation:navigation,content,screen"
@@ -40,7 +46,9 @@ foreach(file IN LISTS sources)
       string(LENGTH "${prefix}/" n)
       string(SUBSTRING "${header}" 0 ${n} start)
       get_filename_component(headerFolder "${header}" DIRECTORY)
-      if(start STREQUAL "${prefix}/" AND NOT (prefix STREQUAL "screen" AND headerFolder MATCHES "^screen/backends"))
+      if(header STREQUAL prefix)
+        set(ok TRUE)
+      elseif(start STREQUAL "${prefix}/" AND NOT (prefix STREQUAL "screen" AND headerFolder MATCHES "^screen/backends"))
         set(ok TRUE)
       endif()
     endforeach()

@@ -13,7 +13,8 @@ set(MEDREF_FUZZ_COMPILE_FLAGS
   -fsanitize=fuzzer-no-link,${MEDREF_FUZZ_SANITIZERS}
   -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
-foreach(lib IN ITEMS medref_screen medref_content medref_navigation)
+foreach(lib IN ITEMS medref_screen medref_offscreen medref_browser_events medref_content
+    medref_navigation)
   target_compile_options(${lib} PRIVATE ${MEDREF_FUZZ_COMPILE_FLAGS})
   # Anything that links the libraries needs the sanitizer runtimes.
   target_link_options(${lib} INTERFACE -fsanitize=${MEDREF_FUZZ_SANITIZERS})

@@ -50,4 +50,7 @@ add_custom_command(
   COMMENT "Generating code page 437 glyph tables from the console fonts"
   VERBATIM)
 
-set(MEDREF_GLYPH_SOURCES "${MEDREF_GLYPH_TABLES}")
+
+# Built where the command that makes it is known; src/screen links it in.
+add_library(medref_glyph_tables OBJECT "${MEDREF_GLYPH_TABLES}")
+target_include_directories(medref_glyph_tables PRIVATE "${PROJECT_SOURCE_DIR}/src")

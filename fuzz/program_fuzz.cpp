@@ -26,7 +26,7 @@
 #include "fuzz_check.h"
 #include "navigation/program.h"
 #include "navigation/screen_registry.h"
-#include "screen/backends/offscreen_backend.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
 #include "screen/mode_facts.h"
 #include "screen/screen.h"
 

@@ -9,7 +9,7 @@
 
 #include "atlas_writer.h"
 #include "navigation/program.h"
-#include "screen/backends/offscreen_backend.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
 #include "shot_recorder.h"
 #include "tour_keys.h"
 

@@ -13,7 +13,7 @@
 #include "lookup/lookup.h"
 #include "navigation/program.h"
 #include "page_notes.h"
-#include "screen/backends/browser_display.h"
+#include "screen/backends/browser/browser_display.h"
 #include "screen/screen_observer.h"
 
 // The screen being drawn: its registry name and the notes on its lines (see

@@ -16,8 +16,9 @@
 #include "lookup/command_line.h"
 #include "lookup/lookup_program.h"
 #include "navigation/program.h"
-#include "screen/backends/sdl_display.h"
-#include "screen/backends/terminal_display.h"
+#include "screen/backends/signal_pipe.h"
+#include "screen/backends/terminal/terminal_display.h"
+#include "screen/backends/window/sdl_display.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ Medical quick reference: drug categories, abbreviations, word parts, CPR and
 laboratory notes, drug classifications and hot-line numbers, chosen from
 numbered menus.
 
-Historical reference, shown unchanged: parts are dated or wrong; not medical
-advice. In an emergency, call your local emergency number (or poison control,
-where one exists). Its hot-line numbers are historical and may not answer.
+Historical reference text, with lines written for this edition: parts are
+dated or wrong; not medical advice. In an emergency, call your local emergency
+number (or poison control, where one exists). Its hot-line numbers are
+historical and may not answer. Corrections exist: 'medref show SECTION' and
+'medref find WORD' print the notes on wrong, dated or dangerous lines under
+them, and say of each line whether it is quoted or written for this edition.
 
   --window     show it in a desktop window (chosen when a display can be opened)
   --terminal   show it in this terminal (chosen otherwise)
@@ -47,9 +51,14 @@ export.
 
 Leaving: choice 7 at the main menu shows a closing notice and ends the
 program; a main-menu answer that matches no choice (an empty Enter, 0, 7.5,
-1001 ...) ends it at once. Ctrl+Break (Ctrl+Pause or Ctrl+Scroll Lock, and
-Ctrl+\ in a terminal) ends it at the next screen; closing the window ends it
-at once.
+1001 ...) ends it at once, and so does one at the abbreviations, CPR and lab,
+and classifications menus. Ctrl+Break (Ctrl+Pause or Ctrl+Scroll Lock) ends
+it at the next screen; closing the window ends it at once. Keys typed while a
+page is held wait for the next prompt.
+
+In a terminal, Ctrl+\ is the break key: it stands for Ctrl+Break and ends
+the program at the next screen. Ctrl+C quits only at the notice that asks
+for a larger terminal; at a prompt it is an ordinary key.
 )";
 
 struct Options {
@@ -105,10 +114,12 @@ std::unique_ptr<medref::Backend> openDisplay(DisplayChoice choice) {
             windowProblem = failure.what();
         }
     }
-    if (choice == DisplayChoice::Automatic &&
-        (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
-        throw medref::BackendFailure("no display to show on: " + windowProblem +
-                                     ", and standard input and output are not a terminal");
+    if (choice == DisplayChoice::Automatic) {
+        if (const std::optional<std::string> notTerminal =
+                medref::notATerminal(STDIN_FILENO, STDOUT_FILENO)) {
+            throw medref::BackendFailure("no display to show on: " + windowProblem + ", and " +
+                                         *notTerminal);
+        }
     }
     return std::make_unique<medref::TerminalDisplay>();
 }
@@ -144,6 +155,9 @@ int main(int argc, char** argv) {
         return writeOut(std::string("medref ") + MEDREF_VERSION + "\n") ? 0 : 1;
     }
     try {
+        // Before anything slow (SDL, the terminal database, the locale): a
+        // stop signal from here on is a designed end, status 0.
+        const std::shared_ptr<medref::SignalPipe> signals = medref::watchStopSignals();
         const std::unique_ptr<medref::Backend> display = openDisplay(options->display);
         return medref::runProgram(*display).exitStatus;
     } catch (const medref::BackendFailure& failure) {

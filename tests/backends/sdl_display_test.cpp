@@ -1,6 +1,6 @@
 // The window backend on an X server of the test's own, driven directly.
 
-#include "screen/backends/sdl_display.h"
+#include "screen/backends/window/sdl_display.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "content/frame_styles.h"
 #include "content/program_screens.h"
 #include "recorded_run.h"
-#include "screen/backends/offscreen_backend.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
 #include "screen/render.h"
 #include "screen/screen.h"
 #include "x_display.h"

@@ -1,4 +1,4 @@
-#include "screen/backends/sdl_keyboard.h"
+#include "screen/backends/window/sdl_keyboard.h"
 
 #include <gtest/gtest.h>
 

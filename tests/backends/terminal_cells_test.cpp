@@ -1,4 +1,4 @@
-#include "screen/backends/terminal_cells.h"
+#include "screen/backends/terminal/terminal_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "content/frame_styles.h"
 #include "content/program_screens.h"
 #include "navigation/program.h"
-#include "screen/backends/offscreen_backend.h"
-#include "screen/backends/terminal_lines.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/terminal/terminal_lines.h"
 #include "screen/screen.h"
 #include "screen/screen_observer.h"
 #include "tour_keys.h"

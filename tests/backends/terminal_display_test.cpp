@@ -1,4 +1,4 @@
-#include "screen/backends/terminal_display.h"
+#include "screen/backends/terminal/terminal_display.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,8 +17,8 @@
 
 #include "content/drawing.h"
 #include "content/frame_styles.h"
-#include "screen/backends/offscreen_backend.h"
-#include "screen/backends/terminal_restore.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/terminal/terminal_restore.h"
 #include "screen/cell_grid.h"
 #include "screen/screen.h"
 #include "screen/surface.h"
@@ -140,6 +140,8 @@ TEST_F(TerminalDisplayTest, RefusesAnUnusableTerminalTypeAndLeavesItAlone) {
         {"", "TERM is not set"},
         {"no-such-terminal", "'no-such-terminal' (TERM): it is not in this system's terminal"},
         {"dumb", "'dumb' (TERM): it cannot move the cursor"},
+        // and what works without one
+        {"dumb", "'medref show' and 'medref find' print the reference as plain text"},
     };
     const std::string before = modesOf(pty.slave());
     for (const Case& c : cases) {

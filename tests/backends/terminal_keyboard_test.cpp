@@ -1,4 +1,4 @@
-#include "screen/backends/terminal_keyboard.h"
+#include "screen/backends/terminal/terminal_keyboard.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "screen/backends/terminal_notice.h"
+#include "screen/backends/terminal/terminal_notice.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "screen/backends/terminal_charset.h"
+#include "screen/backends/terminal/terminal_charset.h"
 #include "screen/glyphs.h"
 
 namespace medref {

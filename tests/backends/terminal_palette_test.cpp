@@ -1,4 +1,4 @@
-#include "screen/backends/terminal_palette.h"
+#include "screen/backends/terminal/terminal_palette.h"
 
 #include <gtest/gtest.h>
 

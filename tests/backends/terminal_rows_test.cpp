@@ -1,4 +1,4 @@
-#include "screen/backends/terminal_rows.h"
+#include "screen/backends/terminal/terminal_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "navigation/program.h"
-#include "screen/backends/offscreen_backend.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
 #include "screen/screen_observer.h"
 #include "tour_keys.h"
 

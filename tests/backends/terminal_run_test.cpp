@@ -16,7 +16,7 @@
 #include "child_process.h"
 #include "pane_check.h"
 #include "recorded_run.h"
-#include "screen/backends/terminal_notice.h"
+#include "screen/backends/terminal/terminal_notice.h"
 #include "tmux_session.h"
 
 namespace medref::testing {

@@ -1,10 +1,10 @@
-#include "screen/backends/window_geometry.h"
+#include "screen/backends/window/window_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "screen/backends/window_scaler.h"
+#include "screen/backends/window/window_scaler.h"
 
 namespace medref {
 namespace {

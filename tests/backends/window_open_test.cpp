@@ -37,7 +37,12 @@ TEST(WindowOpen, ADisplayNobodyAnswersIsNamedWithTheWayOut) {
     // Display numbers this high are not taken by the tests' servers.
     const Outcome o = runWindow(dir, ":9999");
     EXPECT_EQ(shellStatus(o.status), 1) << describeStatus(o.status);
-    EXPECT_EQ(o.err.rfind("medref: cannot open a window on display :9999 (", 0), 0u) << o.err;
+    // Said as the user would put it, not as SDL's list of drivers.
+    EXPECT_EQ(o.err.rfind("medref: cannot open a window on display :9999: no X server answers on "
+                          "that display",
+                          0),
+              0u)
+        << o.err;
     EXPECT_NE(o.err.find("; use --terminal to run in this terminal\n"), std::string::npos) << o.err;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "navigation/program.h"
-#include "screen/backends/offscreen_backend.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
 
 namespace medref::testing {
 

@@ -11,7 +11,7 @@
 
 #include "content/drawing.h"
 #include "content/page.h"
-#include "screen/backends/offscreen_backend.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
 #include "screen/screen.h"
 
 namespace medref::testing {
@@ -39,5 +39,12 @@ inline std::string shownText(const Page& page) {
 inline std::string golden(std::string_view text) {
     return std::string(text.substr(text.front() == '\n' ? 1 : 0));
 }
+
+// A page and what its screen shows, for a table of golden pages.
+struct ShownPage {
+    std::string_view name;
+    const Page& page;
+    std::string_view shown;  // written as for golden()
+};
 
 }  // namespace medref::testing

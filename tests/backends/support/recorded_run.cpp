@@ -2,8 +2,8 @@
 
 #include "lookup/charset.h"
 #include "navigation/program.h"
-#include "screen/backends/offscreen_backend.h"
-#include "screen/backends/window_geometry.h"
+#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/window/window_geometry.h"
 #include "screen/mode_facts.h"
 #include "screen/render.h"
 #include "screen/screen_observer.h"
