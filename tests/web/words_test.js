@@ -148,7 +148,7 @@ test('the notes on the CPR page beside the screen, with their kinds and the note
     const quoted = note.quoted.replace(/ +/g, ' ');
     assert.ok(text.includes(quoted), `the notes document quotes ${quoted}`);
   }
-  assert.match(text, /Historical reference, shown unchanged/);
+  assert.match(text, /Historical reference.*not medical advice/);
   assert.deepStrictEqual(problems, []);
   await close();
 });
