@@ -1,6 +1,7 @@
 #include "lookup/command_line.h"
 
 #include "lookup/echo.h"
+#include "lookup/reference.h"
 
 namespace medref::lookup {
 namespace {
@@ -74,11 +75,9 @@ names share lists them.
   --no-pager       do not send a long result through the pager
   -h, --help       show this help and exit
 
-Sections: categories, abbreviations, suffixes, cpr, lab, classifications,
-hotline, menus.
-
 Exit status: 0 when shown, 2 for a usage error, a section or page that is
 not there, or output that could not be written.
+
 )";
 
 constexpr std::string_view ExportUsage = R"(Usage: medref export [OPTION]...
@@ -109,10 +108,30 @@ Look things up in the reference from the command line.
 
 A long result on a terminal goes through $MEDREF_PAGER or $PAGER (less by
 default); when the pager fails, the result is written directly.
+
 )";
 
 std::string helpPointer(std::string_view command) {
-    return "medref " + std::string(command) + " --help";
+    return std::string("medref ").append(command).append(" --help");
+}
+
+// The sections, as `medref show` takes them, wrapped as the help's text.
+std::string sectionsLine() {
+    std::string out;
+    std::string line = "Sections:";
+    const std::span<const ReferenceSection> sections = referenceSections();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        std::string word(sections[i].name);
+        word += i + 1 == sections.size() ? "." : ",";
+        if (line.size() + 1 + word.size() > 76) {
+            out.append(line).append("\n");
+            line.clear();
+        } else {
+            line += ' ';
+        }
+        line += word;
+    }
+    return out.append(line).append("\n");
 }
 
 }  // namespace
@@ -125,18 +144,18 @@ std::optional<Command> commandNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view usageOf(Command command) {
+std::string usageOf(Command command) {
     switch (command) {
         case Command::Find:
-            return FindUsage;
+            return std::string(FindUsage);
         case Command::Show:
-            return ShowUsage;
+            return std::string(ShowUsage).append(sectionsLine());
         case Command::Export:
-            return ExportUsage;
+            return std::string(ExportUsage);
         case Command::Help:
             break;
     }
-    return AllUsage;
+    return std::string(AllUsage).append(sectionsLine());
 }
 
 bool isLookupCommand(std::string_view firstArgument) {

@@ -37,8 +37,9 @@ struct ParsedRequest {
 ParsedRequest parseLookupArguments(std::span<const std::string_view> arguments);
 
 // The help of one command, as `medref COMMAND --help` and `medref help
-// COMMAND` print it; the help of all three for `help` alone.
-std::string_view usageOf(Command command);
+// COMMAND` print it; the help of all three for `help` alone. The help of
+// show and of all three ends with the sections.
+std::string usageOf(Command command);
 
 // The help of the command by its name, or nullopt when there is no such
 // command.

@@ -89,7 +89,7 @@ std::vector<Entry> pageEntries(const ReferenceSection& section, int pageNumber) 
             paragraphColumn = column;
         }
     }
-    for (const LineNote& note : section.notes->lines) {
+    for (const LineNote& note : section.notes.lines) {
         if (note.page != pageNumber) continue;
         const int column = noteColumn(lines, note);
         if (column == 0) continue;

@@ -159,7 +159,7 @@ LookupOutcome runLookup(std::span<const std::string_view> arguments,
         const Command about = request.command == Command::Help && !request.words.empty()
                                   ? commandNamed(request.words[0]).value_or(Command::Help)
                                   : request.command;
-        return {FoundStatus, std::string(usageOf(about)), "", false};
+        return {FoundStatus, usageOf(about), "", false};
     }
     OutputStyle style;
     style.colour = request.colour == ColourChoice::Always ||

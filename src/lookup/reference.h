@@ -6,6 +6,7 @@
 
 #include "content/content_notes.h"
 #include "content/page.h"
+#include "lookup/entry_layout.h"
 
 namespace medref::lookup {
 
@@ -20,27 +21,20 @@ struct ReferencePage {
     std::string_view table{};
 };
 
-// How a section's screens fall into entries, the unit a search prints.
-enum class EntryLayout : unsigned char {
-    Paragraphs,  // a row, then the rows right under it that are indented further
-    TwoColumns,  // two entries a row, apart at the row's widest run of blanks
-    Rows,        // one entry a row
-};
-
 // One section as a user types it, with the program's screens it stands for.
 struct ReferenceSection {
     std::string_view name;    // "abbreviations"
     std::string_view title;   // "Medical abbreviations"
     std::string_view covers;  // where it is in the program
     std::span<const ReferencePage> pages;
-    const SectionNotes* notes;
+    const SectionNotes& notes;
     EntryLayout layout = EntryLayout::Rows;
 };
 
 // Every section, in the order the program's main menu offers them, then the
-// program's own screens, made from the screen registry. The lookup commands,
-// the notes document and the atlas read it. Throws std::logic_error when the
-// registry names a section the lookup does not know, or the other way round.
+// program's own screens: the lookup's words for each (section_words.cpp)
+// with the pages of the tables and screens they name. The lookup commands,
+// the notes document and the atlas read it.
 std::span<const ReferenceSection> referenceSections();
 
 // What a name a user typed stands for: the sections or pages it names (one
