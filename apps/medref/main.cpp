@@ -33,9 +33,12 @@ Medical quick reference: drug categories, abbreviations, word parts, CPR and
 laboratory notes, drug classifications and hot-line numbers, chosen from
 numbered menus.
 
-Historical reference, shown unchanged: parts are dated or wrong; not medical
-advice. In an emergency, call your local emergency number (or poison control,
-where one exists). Its hot-line numbers are historical and may not answer.
+Historical reference text, with lines written for this edition: parts are
+dated or wrong; not medical advice. In an emergency, call your local emergency
+number (or poison control, where one exists). Its hot-line numbers are
+historical and may not answer. Corrections exist: 'medref show SECTION' and
+'medref find WORD' print the notes on wrong, dated or dangerous lines under
+them, and say of each line whether it is quoted or written for this edition.
 
   --window     show it in a desktop window (chosen when a display can be opened)
   --terminal   show it in this terminal (chosen otherwise)

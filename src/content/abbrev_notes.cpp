@@ -51,8 +51,8 @@ constexpr LineNote Lines[] = {
     {3, 21, Dated, "EDC = estimated date of confinement",
      "Now usually written EDD (estimated date of delivery)."},
     {3, 23, Remark, "EHD = electrohemodynamics",
-     "Kept as stored. It appears in some abbreviation dictionaries but is uncommon, and we could "
-     "not confirm it is in wide use."},
+     "Kept as stored. Current medical abbreviation references do not list EHD for "
+     "electrohemodynamics; in physics and engineering EHD stands for electrohydrodynamics."},
     {4, 4, Wrong, "EMG = eletronystagmography",
      "Wrong meaning, and \"electro\" is misspelled. EMG = electromyography (electromyogram). "
      "Electronystagmography is \"ENG\"."},

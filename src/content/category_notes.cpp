@@ -36,10 +36,10 @@ constexpr LineNote Lines[] = {
     {4, 3, Misspelled, "CALCIUM CHANNEL BLOCKERS = This group of drugs slow down the calcium ",
      "Grammar: \"This group of drugs slows\". The meaning is right: these drugs slow the flow of "
      "calcium into the muscle cells of the heart and blood vessels."},
-    {4, 15, Dated, "EMETIC = A drug that promotes vomiting.",
-     "The definition is right. Note that the classic emetic, syrup of ipecac, is no longer "
-     "recommended for routine use in poisoning (American Academy of Pediatrics, 2003, and "
-     "toxicology position statements)."},
+    {4, 15, Remark, "EMETIC = A drug that promotes vomiting.",
+     "The definition is right. The classic emetic, syrup of ipecac, is no longer recommended in "
+     "poisoning (American Academy of Pediatrics, 2003, and toxicology position statements): do "
+     "not make a poisoned person vomit; call poison control or the emergency number."},
     {5, 3, Misspelled, "IMMUNOSUPPRESIVES = Drugs that prevent or reduce the bodys normal reaction",
      "The words are \"immunosuppressives\" (immunosuppressants) and \"body's\". The meaning is "
      "right."},

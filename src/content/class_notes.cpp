@@ -15,6 +15,9 @@ constexpr LineNote Lines[] = {
     {1, 7, Misspelled, "AFRIN, OXYMETAZOLINE HYDROCLORIDE--DECONGESTANT, VASOCONSTRICTOR",
      "\"HYDROCLORIDE\" is misspelled.\nCorrect: Afrin, oxymetazoline hydrochloride: nasal "
      "decongestant, vasoconstrictor."},
+    {1, 10, Dated, "ALUPENT, METAPROTERENOL SULFATE",
+     "The Alupent inhaler was withdrawn in 2010, when inhalers with CFC propellants were phased "
+     "out. Albuterol (Proventil, page 11) is the usual quick-relief bronchodilator today."},
     {1, 22, Misspelled, "AZATHIOPRINE, IMURAN---- IMMUNSUPPRESSIVE",
      "\"IMMUNSUPPRESSIVE\" is misspelled.\nCorrect: Azathioprine (Imuran): immunosuppressant."},
     {2, 4, Wrong, "BACTRIM, SEPTRA, CO-TRIMOXAZOLE+TRIMETHOPRIMSOL----ANTIBIOTIC",
@@ -22,6 +25,9 @@ constexpr LineNote Lines[] = {
      "sulfamethoxazole; \"TRIMETHOPRIMSOL\" is not a drug.\nCorrect: Bactrim, Septra, "
      "co-trimoxazole (trimethoprim and sulfamethoxazole): antibacterial (sulfonamide "
      "combination)."},
+    {2, 6, Dated, "BECLOVENT, BECLOMETHASONE DIPROPIONATE",
+     "The Beclovent inhaler, with a CFC propellant, is no longer sold; beclomethasone is inhaled "
+     "today as QVAR."},
     {2, 23, Misspelled, "CARAFATE, SUCRAFATE----ANTIULCER AGENT",
      "\"SUCRAFATE\" is misspelled.\nCorrect: Carafate, sucralfate: antiulcer agent (mucosal "
      "protectant)."},
@@ -30,6 +36,9 @@ constexpr LineNote Lines[] = {
     {3, 13, Dated, "CHLOROMYCETIN, CHLORAMPHENICOL----ANTIBIOTIC",
      "The Chloromycetin brand is no longer sold in the US; chloramphenicol itself is used only for "
      "serious infections, because it can cause fatal aplastic anemia."},
+    {3, 14, Dated, "CHOLEDYL, OXTRIPHYLLINE",
+     "Oxtriphylline (choline theophyllinate) is no longer sold in the US; theophylline itself is "
+     "(THEO-DUR, page 13)."},
     {4, 4, Misspelled, "COLASE, DOCUSATE SODIUM, DIOCTO, REGUTOL----EMOLLIENT LAXATIVE",
      "The brand is spelled Colace.\nCorrect: Colace, docusate sodium (also Diocto, Regutol): "
      "emollient laxative, stool softener."},
@@ -47,20 +56,47 @@ constexpr LineNote Lines[] = {
      "acting skeletal muscle relaxant that is only structurally related to the tricyclic "
      "antidepressants.\nCorrect: Flexeril, cyclobenzaprine hydrochloride: skeletal muscle "
      "relaxant."},
+    {6, 10, Dated, "GANTRISIN, SULFISOXAZOLE",
+     "Sulfisoxazole is no longer sold in the US, alone or with erythromycin (Pediazole). "
+     "Co-trimoxazole (Bactrim, page 2) is the sulfonamide still in common use."},
     {6, 12, Dated, "GEOCILLIN, CARBENICILLIN INDANYL SODIUM----PENICILLIN ANTIBIOTIC",
      "Carbenicillin indanyl has since been taken off the US market. The line is accurate for its "
      "time."},
+    {6, 22, Dated, "HYPERSTAT, DIAZOXIDE",
+     "Diazoxide injection for hypertensive emergencies is no longer sold in the US: the fall in "
+     "blood pressure it caused was too abrupt to control. Diazoxide by mouth (Proglycem) is sold "
+     "to treat low blood sugar caused by too much insulin, not high blood pressure."},
     {6, 23, Dated, "IMFERON, IRON DEXTRAN----HEMATINIC",
      "Out of date: the Imferon brand was withdrawn in the early 1990s.\nCorrect: Iron dextran (now "
      "INFeD): parenteral hematinic."},
+    {7, 6, Dangerous, "INAPSINE, DROPERIDOL",
+     "Droperidol has carried a boxed warning since 2001: it can prolong the QT interval and cause "
+     "torsades de pointes, a fatal heart rhythm. It is still given, in low doses, for nausea and "
+     "agitation, with an ECG taken first and the heart monitored. Kept rather than replaced: the "
+     "drug is still in use, and no current antiemetic falls in its alphabetical place, between "
+     "IMODIUM and INDERAL."},
     {7, 9, Dated, "INOCOR, AMRINONE LACTATE----INOTROPIC AGENT",
-     "Amrinone was renamed inamrinone in 2000, so that it is not mistaken for amiodarone."},
+     "Amrinone was renamed inamrinone in 2000, so that it is not mistaken for amiodarone, and is "
+     "no longer sold in the US; milrinone took its place."},
+    {7, 10, Dated, "INTAL, CROMOLYN SODIUM",
+     "The Intal inhaler is no longer sold in the US. Cromolyn is, as a solution for nebulisers, a "
+     "nasal spray (NasalCrom) and an oral concentrate (Gastrocrom)."},
+    {7, 11, Dated, "ISMELIN, GUANETHIDINE MONOSULFATE",
+     "Guanethidine is no longer sold in the US."},
+    {7, 18, Dated, "KEFLIN, CEPHALOTHIN SODIUM",
+     "Cephalothin is no longer sold in the US. Cefazolin (Ancef, page 1) is the first-generation "
+     "cephalosporin given by injection today."},
     {7, 22, Dangerous, "KWELL, LINDANE----PEDICULICIDE, SCABICIDE",
-     "Lindane now carries a boxed warning for nerve damage (seizures, and deaths) and is a "
-     "restricted second-line treatment, used only when safer drugs have failed."},
+     "Lindane carries a boxed warning for nerve damage: seizures, and deaths, mostly after misuse "
+     "(too much, too often, or on broken skin) and in infants, children, the elderly and people "
+     "who weigh little. It is a second-line treatment, only for those who cannot use or were not "
+     "helped by safer drugs such as permethrin. The Kwell brand is no longer sold in the US. Kept "
+     "rather than replaced: no current scabicide or pediculicide falls in its alphabetical place, "
+     "between KLONOPIN and LANOXIN, and a reader who meets lindane elsewhere learns its risk."},
     {8, 4, Remark, "LEVOPA",
-     "Dopar and Larodopa are the well-known levodopa brands. Levopa may be a brand too, but we "
-     "could not confirm it; it is kept as stored."},
+     "Current references do not list a product named Levopa. Dopar and Larodopa were levodopa "
+     "brands; both are no longer sold. Levodopa is given by mouth today with carbidopa (Sinemet "
+     "and generics), and alone only as an inhaled powder (Inbrija) for off periods."},
     {9, 4, Misspelled, "MICRONASE, GLYDURIDE, DIABETA----ORAL ANTIDIABETIC AGENT",
      "\"GLYDURIDE\" is misspelled.\nCorrect: Micronase, DiaBeta, glyburide (glibenclamide): oral "
      "antidiabetic agent (sulfonylurea)."},
@@ -76,8 +112,10 @@ constexpr LineNote Lines[] = {
      "out the product's full name and the dose in mL. Paregoric is a controlled substance "
      "(Schedule III in the US), though its line does not say so."},
     {10, 23, Remark, "OXYCET",
-     "We believe Oxycet was an oxycodone/acetaminophen brand, but we did not check it; it is kept "
-     "as stored."},
+     "Oxycet was a brand of oxycodone with acetaminophen, like Percocet; current references do not "
+     "list it. Tylox (oxycodone with 500 mg of acetaminophen) is no longer sold either: since 2014 "
+     "the FDA has allowed no more than 325 mg of acetaminophen in a prescription combination "
+     "tablet or capsule, to prevent liver damage."},
     {11, 4, Wrong, "PERCODAN, OXYCODONE----NARCOTIC ANALGESIC (CONTROLLED SUBSTANCE)",
      "Percodan is not oxycodone alone: it combines oxycodone with aspirin.\nCorrect: Percodan, "
      "oxycodone and aspirin: narcotic analgesic (Schedule II controlled substance)."},
@@ -88,8 +126,13 @@ constexpr LineNote Lines[] = {
      "softener. Diocto is plain docusate, not the combination.\nCorrect: Peri-Colace, docusate "
      "sodium and casanthranol: stimulant laxative, stool softener."},
     {11, 5, Remark, "D.D.S., PERI-DOS, REGULASE",
-     "These look like brands of the docusate/casanthranol combination, possibly Regulace. We could "
-     "not confirm them; they are kept as stored."},
+     "Current references do not list products named D.D.S., Peri-Dos or Regulase. The docusate "
+     "and casanthranol combination is no longer sold in the US; Peri-Colace today is docusate "
+     "with sennosides."},
+    {11, 15, Dated, "PRONESTYL, PROCAINAMIDE HYDROCHLORIDE",
+     "Procainamide by mouth is no longer sold in the US; it is given by injection only. It carries "
+     "a boxed warning: a positive ANA test that can turn into a lupus-like illness, blood "
+     "disorders, and a higher death rate when used for arrhythmias that are not life-threatening."},
     {11, 23, Misspelled, "RESTROIL, TEMAZEPAM----SEDATIVE, HYPNOTIC",
      "The brand is spelled Restoril.\nCorrect: Restoril, temazepam: benzodiazepine "
      "sedative-hypnotic."},
@@ -98,6 +141,14 @@ constexpr LineNote Lines[] = {
      "vitamin A itself, and it is not provitamin A, which is beta-carotene. Topical Retin-A is not "
      "an anticancer agent (oral tretinoin for acute promyelocytic leukemia came later, under "
      "another brand).\nCorrect: Retin-A, tretinoin: topical antiacne agent (retinoid)."},
+    {12, 18, Dated, "STREPTASE, STREPTOKINASE",
+     "Streptokinase is no longer sold in the US, though it is still used elsewhere; alteplase and "
+     "the other tissue plasminogen activators took its place."},
+    {12, 21, Dated, "SYMMETREL, AMANTADINE HYDROCHLORIDE",
+     "Amantadine was also given against influenza A. Since 2006 the CDC has advised against it for "
+     "influenza, because nearly all circulating strains resist it, so the line gives only its use "
+     "in Parkinson's disease. The Symmetrel brand is no longer sold in the US; amantadine is, also "
+     "in extended-release forms for Parkinson's disease."},
     {12, 23, Misspelled, "TALWIN, PETAZOCINE HYDROCLORIDE, FORTRAL----NARCOTIC ANALGESIC",
      "\"PETAZOCINE HYDROCLORIDE\" is misspelled. Fortral is the British brand. Pentazocine is a "
      "mixed agonist-antagonist. In the US, Talwin injection is pentazocine lactate; since 1983 the "
@@ -108,8 +159,8 @@ constexpr LineNote Lines[] = {
      "\"TAVIST 1\" is Tavist-1. \"CLENASTINE FURNARATE\" and \"ANTIHISTIME\" are "
      "misspelled.\nCorrect: Tavist, Tavist-1, clemastine fumarate: antihistamine."},
     {13, 23, Remark, "DOXY-200",
-     "We believe Doxy-200 was an intravenous doxycycline brand, but we did not check it; it is "
-     "kept as stored."},
+     "Doxy 200 was doxycycline hyclate for intravenous infusion, in 200 mg vials. Current "
+     "references do not list the 200 mg vial; the 100 mg vial is sold as Doxy 100."},
     {14, 12, Dated, "WYTENSIN, GUANABENZ ACETATE----ANTIHYPERTENSIVE",
      "Guanabenz has since been taken off the US market. The line is accurate for its time."},
     {14, 16, Dated, "ZANTAC, RANITIDINE----H2 RECEPTOR ANTAGONIST, ANTIULCER AGENT",
@@ -126,9 +177,15 @@ constexpr std::string_view Group1[] = {
     "Librium, Restoril, Serax, Tranxene, Valium, Versed, Xanax), the barbiturates (Luminal, "
     "Nembutal, Seconal), chloral hydrate, Buprenex, Talwin, Ritalin, Ketalar, Lomotil and "
     "paregoric.",
-    "Many brands on these pages are no longer sold, though the drug often is, under its generic "
-    "name or another brand. The withdrawals named in these notes are the ones that matter for "
-    "safety; they are not a complete list.",
+    "Brands on the written lines that are no longer sold in the US under that name, though the "
+    "drug is, as a generic or under another brand: ALDOMET, APRESOLINE, AVENTYL, BENEMID, "
+    "BLOCADREN, BRETHINE, BRETYLOL, CALCIMAR, CECLOR, CLINORIL, DALMANE, DELTASONE, DESYREL, "
+    "DOLOBID, DURICEF, E-MYCIN, ELAVIL, FULVICIN, INTROPIN, LEVOTHROID, LIQUAEMIN, LOZOL, "
+    "LUDIOMIL, MIDAMOR, NOCTEC, NUMORPHAN, NYDRAZID, ORINASE, ORUDIS, PATHOCIL, PAVULON, PEN-VEE "
+    "K, PLATINOL, PROLIXIN, PROSTAPHLIN, QUINIDEX, SERAX, SINEQUAN, STELAZINE, THEO-DUR, "
+    "THORAZINE, TRIDIL, TRILAFON, UNIPEN, VERSED, VISKEN and WYCILLIN. Ask for such a drug by its "
+    "generic name. Drugs that are no longer sold at all, or whose form on the line is not, have "
+    "notes of their own on their lines.",
     "Other stored lines (Cardizem, Cogentin, ferrous sulfate, imipramine, Lanoxin, levodopa, "
     "Micatin, Percocet, Vibramycin, Virazole, Zyloprim) name real drugs with correct classes.",
 };
@@ -166,11 +223,61 @@ constexpr std::string_view Group2[] = {
     "the same place in the alphabet. The Mellaril brand was withdrawn in 2005, and thioridazine "
     "carries a boxed warning for QT prolongation and sudden death; the pages already name eight "
     "other antipsychotics. ZANTAC was kept, with its note, so that a reader looking for it learns "
-    "what became of it.",
+    "what became of it. INAPSINE (droperidol) and KWELL (lindane) were kept, with notes on their "
+    "boxed warnings, since both drugs are still in use and no current drug of their class falls "
+    "in their places in the alphabet. SYMMETREL (amantadine) lost its ANTIVIRAL class: it has "
+    "not been advised for influenza since 2006.",
+};
+
+constexpr std::string_view Boxed[] = {
+    "Antidepressants, for suicidal thoughts and behaviour in children, teenagers and young "
+    "adults: AVENTYL, DESYREL, ELAVIL, LUDIOMIL, NARDIL, PARNATE, PROZAC, SINEQUAN, VIVACTIL, "
+    "WELLBUTRIN, ZOLOFT (and the stored IMIPRAMINE line).",
+    "Antipsychotics, for a higher death rate in elderly people with dementia: CLOZARIL (also for "
+    "severe neutropenia, seizures and heart inflammation), COMPAZINE, HALDOL, NAVANE, PROLIXIN, "
+    "STELAZINE, THORAZINE, TRILAFON.",
+    "Benzodiazepines, for abuse, dependence and withdrawal, and for deep sedation and death when "
+    "taken with opioids: ATIVAN, DALMANE, HALCION, KLONOPIN, LIBRIUM, SERAX, TRANXENE, VALIUM, "
+    "VERSED (also for breathing stopping when given without monitoring), XANAX.",
+    "Opioid analgesics, for addiction, slowed or stopped breathing, and the risk with "
+    "benzodiazepines: BUPRENEX, DEMEROL, DILAUDID, DOLOPHINE, MS CONTIN, NUBAIN, NUMORPHAN.",
+    "Nonsteroidal anti-inflammatories, for heart attack, stroke and stomach bleeding: CLINORIL, "
+    "DOLOBID, FELDENE, INDOCIN, MOTRIN, NALFON, NAPROSYN, ORUDIS, TORADOL (which also may be given "
+    "for no more than 5 days), VOLTAREN.",
+    "ACE inhibitors, for harm to the unborn child: CAPOTEN, VASOTEC, ZESTRIL.",
+    "Beta blockers by mouth, for chest pain and heart attack when stopped suddenly: BLOCADREN, "
+    "CORGARD, INDERAL, LOPRESSOR, TENORMIN.",
+    "Antiarrhythmics: CORDARONE (lung, liver and heart rhythm toxicity), PRONESTYL (see its "
+    "line), QUINIDINE and the stored NORPACE line (a higher death rate when used for arrhythmias "
+    "that are not life-threatening).",
+    "Antibiotics: AMIKIN, GARAMYCIN and TOBRAMYCIN (kidney and hearing damage), CIPRO (tendon "
+    "rupture, nerve damage, worse myasthenia gravis), CLEOCIN and LINCOCIN (severe C. difficile "
+    "colitis), FLAGYL (cancer in animal studies), BICILLIN L-A (never into a vein), ISONIAZID "
+    "(hepatitis) and the stored CHLOROMYCETIN line.",
+    "Diuretics: BUMEX and FUROSEMIDE (so strong that water and salt loss can be severe), "
+    "DYRENIUM and MIDAMOR (high potassium).",
+    "Cancer drugs, to be given only by doctors experienced with them: MUSTARGEN, MYLERAN, "
+    "PARAPLATIN, PLATINOL.",
+    "Hormones: PREMARIN (womb cancer, stroke, heart attack, blood clots, dementia), ORTHO-NOVUM "
+    "(heart and blood vessel events in women over 35 who smoke), LEVOTHROID (not for weight "
+    "loss), PITOCIN (not for elective induction of labour).",
+    "Others: ANTABUSE (never to a person who is drunk or does not know), BRETHINE (never by "
+    "mouth to prevent or delay preterm labour, nor by injection for more than 72 hours), CAFERGOT "
+    "(dangerous with many antibiotics "
+    "and antifungals), COUMADIN (bleeding), CYTOTEC (miscarriage and birth defects), DANTRIUM "
+    "(liver damage), DEPAKENE (liver failure, pancreatitis, birth defects), DOPAMINE (tissue "
+    "damage if it leaks from the vein), EPOGEN (death, heart attack, stroke and tumour growth at "
+    "high doses), ESKALITH (lithium poisoning), INAPSINE (see its line), KWELL (see its line), "
+    "PAVULON (only by those experienced with it), PHENERGAN (fatal breathing depression under 2 "
+    "years; tissue injury from the injection), REGLAN (tardive dyskinesia), RETROVIR (blood "
+    "disorders, muscle damage, lactic acidosis), RITALIN (abuse and dependence), SANDIMMUNE "
+    "(infection and cancer; only by those experienced with it), TEGRETOL (severe skin reactions, "
+    "blood disorders).",
 };
 
 constexpr NoteGroup Groups[] = {
     {"Read with care", Group1},
+    {"Boxed warnings on drugs named in the written lines", Boxed},
     {"About the lines written for the pages", Group2},
 };
 
@@ -179,7 +286,11 @@ constexpr NoteGroup Groups[] = {
 const SectionNotes ClassNotes{
     "One drug to a line: brand and generic names, a run of dashes, the therapeutic class. Where a "
     "stored line's spelling, naming or class is wrong or out of date, the note gives the correct "
-    "statement.",
+    "statement. The rule for the lines written for this edition: every brand or drug they name "
+    "that has been withdrawn, discontinued or given a boxed warning either has a note saying so "
+    "(on its line, or in the lists of boxed warnings and of brands no longer sold below) or was "
+    "replaced in its place in the alphabet by a current drug of the same class, and the notes "
+    "say which and why. Brands and warnings are those of the US market.",
     Lines, Groups};
 
 }  // namespace medref

@@ -19,9 +19,10 @@ constexpr LineNote Lines[] = {
      "centre of the chest (the lower half of the breastbone): for an adult at least 5 cm (2 in) "
      "deep, 100-120 a minute. Give 30 compressions to 2 breaths if trained, or compressions only "
      "if not. Use the AED as soon as it arrives and follow its prompts; continue until help "
-     "arrives or the AED or responders take over.\nThe two lines that follow it, written for the "
-     "page, say this in short. They do not undo the stored line's pulse check, which stays on the "
-     "screen."},
+     "arrives or the AED or responders take over.\nRows 5 and 6, written for this edition, "
+     "turn the reader away from this line's order: 2 breaths per 30 compressions only if trained, "
+     "no pulse check, call the emergency number and get an AED first, and push hard on the middle "
+     "of the chest at once. The stored line's pulse check stays on the screen."},
     {1, 11, Wrong, "NORMAL BLOOD PRESSURE IS 140/90 TO 90/60  NORMAL PULSE  60-80 beats/minute",
      "140/90 is not normal. Under the 2017 ACC/AHA guideline, normal is below 120/80, 120-129 "
      "systolic is elevated, and 130/80 or more is high blood pressure (140/90 or more is stage "
@@ -34,37 +35,46 @@ constexpr LineNote Lines[] = {
      "or a sudden severe headache. Call the emergency number at once.\nAn irregular fast pulse "
      "(atrial fibrillation) does raise the risk of stroke over time, but it is not a sign that a "
      "stroke is happening."},
-    {1, 21, Remark, "Only if awake and able to swallow",
-     "A person who is drowsy, confused, fitting or unconscious can choke: give nothing by mouth, "
-     "put them on their side (recovery position), call the emergency number, and, where it is "
-     "available and someone knows how, give glucagon (injection or nasal powder)."},
+    {1, 21, Remark, "Can't swallow safely? Nothing by mouth",
+     "Nothing by mouth for a person who cannot swallow safely or follow simple instructions, or "
+     "who "
+     "is very drowsy, fitting or unconscious: they can choke. Put them on their side (recovery "
+     "position), call the emergency number, and, where it is available and someone knows how, give "
+     "glucagon (injection or nasal powder). Confusion alone is no reason to hold back sugar: it is "
+     "itself a sign of low blood sugar, and a person who can swallow safely and follow simple "
+     "instructions gets the fast sugar."},
     {1, 23, Remark, "crackers and cheese for slow peaking.",
      "Sound as an example of a snack after the fast sugar, when the next meal is more than about "
      "an hour away. The slow rise comes from the starch in the crackers; protein itself does "
      "little to raise blood sugar, and current ADA guidance says not to rely on protein to treat "
      "or prevent a low. Today's wording is the \"15-15 rule\": below 70 mg/dL, take 15 g of fast "
-     "carbohydrate, then check again after 15 minutes."},
+     "carbohydrate, check again after 15 minutes, and repeat while it is still below 70; rows 21 "
+     "and 22 say this in short."},
 };
 
 constexpr std::string_view Group1[] = {
-    "CPR lines give no compression-to-breath ratio, rate or depth, since those have changed (then "
-    "15:2 for one rescuer and 5:1 for two, 80-100 a minute, 1.5-2 in deep; now 30:2, 100-120 a "
-    "minute, 2-2.4 in deep). Rows 5 and 6 say what lay rescuers are taught today, as far as two "
-    "lines allow: breaths only if trained; when breathing is not normal, phone the emergency "
-    "number, get an AED, push hard and fast on the middle of the chest until help comes. Rows 8 "
-    "and 9 (one rescuer compresses while the "
-    "other breathes, switch roles often) are true then and now.",
-    "Normal fasting blood sugar is given as \"about 70-100 mg/dL\". That is true today (70-99) and "
-    "lay within the normal ranges labs reported earlier (commonly 70-110).",
+    "The one-person CPR rows give today's ratio for trained rescuers, 2 breaths per 30 "
+    "compressions (it was 15:2 for one rescuer and 5:1 for two), but no rate or depth, which did "
+    "not fit: 100-120 a minute, at least 5 cm (2 in) and no more than 6 cm (2.4 in) deep for an "
+    "adult (it was 80-100 a minute, 1.5-2 in). Rescuers who are not trained give compressions "
+    "only.",
+    "Two-person CPR, rows 8 and 9: one rescuer gives compressions while the other gives breaths, "
+    "and they switch about every 2 minutes (every 5 cycles of 30:2), before the one compressing "
+    "tires; with an AED, at the rhythm checks.",
+    "Normal fasting blood sugar is given as 70-99 mg/dL, today's normal range: 100-125 is "
+    "prediabetes and 126 or more, on two tests, diabetes (ADA). Labs once reported normal up to "
+    "110.",
+    "Low blood sugar is given as below 70 mg/dL, today's alert value (level 1 hypoglycaemia, "
+    "ADA); below 54 is level 2, clinically significant. The threshold has been quoted as 50 or "
+    "60 in the past.",
     "High blood pressure is described as \"Often no signs; if severe: headache, blurry vision\". "
     "Nosebleeds and dizziness were left out: they are not reliable signs of high blood pressure.",
-    "Low blood sugar: no number was given for \"low\". The threshold has been quoted as 50, 60 or "
-    "70 mg/dL over the years; 70 is today's alert value.",
-    "Low blood sugar: the fast sugar is named as juice or glucose tablets; regular (not diet) soda "
-    "and table sugar work too but did not fit with the condition \"only if awake and able to "
-    "swallow\", which matters more.",
-    "After the fast sugar the page says \"then eat starch with protein, like crackers and "
-    "cheese\": the starch gives the slow rise, so the snack is not described as protein alone.",
+    "Low blood sugar: the fast sugar is named as juice or glucose (tablets or gel); regular (not "
+    "diet) soda, table sugar or honey work too but did not fit the row. The person who cannot "
+    "swallow safely comes first on the screen, since giving them anything by mouth can choke "
+    "them.",
+    "After the recheck the page says \"eat crackers and cheese for slow peaking\" (the last "
+    "words are the stored line's): the starch in the crackers gives the slower rise.",
 };
 
 constexpr NoteGroup Groups[] = {

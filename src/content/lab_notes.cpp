@@ -13,21 +13,31 @@ constexpr LineNote Lines[] = {
     {2, 4, Misspelled, "PHOSPHOROUS/CALCIUM: These two work together to build strong bones. If",
      "\"PHOSPHOROUS\" is a misspelling. \"Phosphorous\" is a different word, an adjective for "
      "certain phosphorus compounds. The mineral is \"phosphorus\"."},
-    {2, 15, Remark, "Limit fluids and sodium.",
-     "Sodium = salt; the word was used to fit the line's fixed length."},
+    {2, 12, Remark, "FLUID GAINS: On dialysis,",
+     "Rows 12 to 15, written for this edition, are advice for people on dialysis, whose kidneys no "
+     "longer remove fluid. Anyone else should not cut down on fluid because of them: most people, "
+     "and many with kidney disease not on dialysis, are told to drink normally, and the limits "
+     "for heart failure are set by the doctor."},
+    {2, 15, Remark, "On dialysis, limit fluid",
+     "The fluid limit is set for each patient by the dialysis team, often about 1 litre a day "
+     "plus the urine still passed. Limiting salt (sodium) matters as much, since salt makes you "
+     "thirsty; it did not fit the row."},
     {2, 19, Remark, "disease. These levels are affected by your diet, heredity and stress.",
      "True but incomplete. Weight, physical activity, smoking, alcohol (for triglycerides), "
      "diabetes, thyroid disease and some medicines matter more than stress."},
     {3, 7, Remark, "ALBUMIN",
      "\"3.5 - 5.0\" is the correct normal range (g/dL). Dialysis units often aim for 4.0 or more."},
-    {3, 9, Misspelled, "PROTIEN INTAKE",
-     "\"PROTIEN\" is a misspelling of \"PROTEIN\".\n\".8 - 1.4\": 0.8 g/kg/day is the general "
-     "adult recommended intake. For maintenance dialysis, current guidance (KDOQI 2020) is about "
-     "1.0-1.2 g/kg/day. Before dialysis, with chronic kidney disease, a lower intake is often "
-     "advised. The goal is individual."},
-    {3, 11, Wrong, "POTASSIUM",
-     "\"3.5 - 6.0\" is not a normal range. The normal range is about 3.5-5.0 mEq/L. 6.0 is clearly "
-     "high: hyperkalemia can cause dangerous heart rhythms. Dialysis units commonly accept up to "
+    {3, 9, Wrong, "PROTIEN INTAKE",
+     "\".8 - 1.4\" (g of protein per kg of body weight a day) is not a target for anyone on "
+     "dialysis: 0.8 is the general adult recommended intake, and for maintenance dialysis current "
+     "guidance (KDOQI 2020) is about 1.0-1.2. Before dialysis, with chronic kidney disease, a "
+     "lower intake (about 0.55-0.8) is often advised. The goal is set for each patient.\nA number "
+     "without its leading zero is on the Joint Commission's \"Do Not Use\" list, since \".8\" "
+     "is misread as \"8\": write 0.8.\n\"PROTIEN\" is a misspelling of \"PROTEIN\"."},
+    {3, 11, Dangerous, "POTASSIUM",
+     "\"3.5 - 6.0\" is not a normal range, and read as one it is dangerous: 6.0 mEq/L is "
+     "hyperkalaemia, which can stop the heart. The normal range is about 3.5-5.0; above about 5.5 "
+     "needs prompt attention and 6.0 or more is an emergency. Dialysis units commonly accept up to "
      "about 5.5."},
     {3, 13, Dated, "PHOSPHORUS",
      "\"3.5 - 6.0\": the normal adult range is about 2.5-4.5 mg/dL. 3.5-5.5 was the dialysis "

@@ -5,12 +5,17 @@
 namespace medref {
 
 const std::string_view NotesPreface =
-    "medref shows its reference text exactly as it is stored, old spellings and all. Some of the "
-    "stored lines are misspelled, out of date or wrong as medical statements, and a few are "
-    "dangerous if followed as written. These notes list every such line, section by section and "
-    "page by page, with what is wrong and the correct statement, so that a reader can tell. They "
-    "also mark lines written for the pages that use a term now discouraged, and say what was "
-    "chosen and left out.\n"
+    "medref shows two kinds of line. About a quarter of them (173 of 715) are the historical "
+    "reference's own, shown exactly as stored, old spellings and all; the rest were written for "
+    "this edition to fill the fixed layout of its pages. `medref show` marks each line q (quoted "
+    "from the historical reference) or w (written), `medref find` says which, and the exports "
+    "give its origin. Some of the quoted lines are misspelled, out of date or wrong as medical "
+    "statements, "
+    "and a few are dangerous if followed as written. These notes list every such line, section "
+    "by section and page by page, with what is wrong and the correct statement, so that a reader "
+    "can tell. They also mark written lines that use a term now discouraged or name a drug that "
+    "is no longer sold, and say what was chosen and left out. Each note on a line says whether "
+    "the line is quoted or written.\n"
     "Each note on a line names its kind: wrong (the statement is wrong), dated (right once, not "
     "what holds today), dangerous (followed or read as an order, it can cause harm), misspelled "
     "(the meaning is right) or remark (right, but read it with this). `medref find` and "

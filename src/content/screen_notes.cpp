@@ -8,6 +8,11 @@ namespace {
 using enum NoteKind;
 
 constexpr LineNote Lines[] = {
+    {1, 9, Remark, "INFORMATION HAS BEEN OBTAINED",
+     "The claim of a source covers only the lines kept from the historical reference: 173 of the "
+     "715 lines the program shows, about a quarter. The other 542 were written for this edition "
+     "to fill the fixed layout of its pages and come from none of the books named here. "
+     "`medref show`, `medref find` and the exports mark every line quoted or written."},
     {1, 11, Misspelled, "FROM TABER'S CYCLOPEDIC MEDICAL DICTONARY",
      "\"DICTONARY\" is misspelled: the book is Taber's Cyclopedic Medical Dictionary."},
     {1, 13, Misspelled, "A.M.A. MEDICAL GUIDE, PHYSICIANS DRUG HANDBOOK",

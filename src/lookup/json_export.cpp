@@ -53,6 +53,9 @@ void writeLine(std::string& out, std::span<const TextLine> lines, const TextLine
     field(out, "text");
     storedString(out, line.text);
     out += ", ";
+    field(out, "origin");
+    jsonString(out, originName(line.origin));
+    out += ", ";
     field(out, "notes");
     out += "[";
     bool first = true;
@@ -137,7 +140,7 @@ void writeJsonExport(std::string& out) {
     jsonString(out, "medref-export");
     out += ",\n  ";
     field(out, "version");
-    out += "1,\n  ";
+    out += "2,\n  ";
     field(out, "caveat");
     std::string caveat;
     for (std::string_view sentence : ReferenceCaveat) {

@@ -44,9 +44,20 @@ std::string quotedStored(std::string_view stored) {
     return out + "\"";
 }
 
+// The note's kind, and whether its line is the historical reference's own.
+std::string noteKindAndOrigin(const ReferenceSection& section, const LineNote& note) {
+    std::string out(kindName(note.kind));
+    const TextLine* line =
+        notedLine(section.pages[static_cast<std::size_t>(note.page - 1)].lines, note);
+    if (line != nullptr) {
+        out.append(", ").append(originName(line->origin)).append(" line");
+    }
+    return out;
+}
+
 void lineNoteItem(std::string& out, const ReferenceSection& section, const LineNote& note) {
     noteItem(out,
-             notePlace(section, note) + " (" + std::string(kindName(note.kind)) +
+             notePlace(section, note) + " (" + noteKindAndOrigin(section, note) +
                  "): " + quotedStored(note.quoted),
              note.text);
 }
@@ -86,7 +97,9 @@ void writeMarkdownExport(std::string& out) {
             const int number = static_cast<int>(p) + 1;
             out += "\n### ";
             out += capitalised(section.pages[p].title);
-            out += "\n\n```text\n";
+            out +=
+                "\n\nRow numbers, then q for a line quoted from the historical reference or w "
+                "for one written for this edition.\n\n```text\n";
             const std::vector<ScreenRow> rows =
                 screenRows(section.pages[p].lines, section.notes->lines, number);
             int left = 80;
@@ -94,6 +107,8 @@ void writeMarkdownExport(std::string& out) {
             for (const ScreenRow& row : rows) {
                 if (row.row < 10) out += ' ';
                 out += std::to_string(row.row);
+                out += ' ';
+                out += rowOriginMark(row);
                 out += "  ";
                 out.append(static_cast<std::size_t>(row.column - left), ' ');
                 appendStored(out, row.text, Charset::Utf8);

@@ -13,6 +13,33 @@ const TextLine* notedLine(std::span<const TextLine> lines, const LineNote& note)
     return nullptr;
 }
 
+namespace {
+
+bool holds(const ScreenRow& row, LineOrigin origin) {
+    return std::any_of(row.lines.begin(), row.lines.end(),
+                       [origin](const TextLine* line) { return line->origin == origin; });
+}
+
+}  // namespace
+
+std::string_view rowOrigin(const ScreenRow& row) {
+    const bool quoted = holds(row, LineOrigin::Quoted);
+    const bool written = holds(row, LineOrigin::Written);
+    if (quoted && written) {
+        return "quoted and written";
+    }
+    return quoted ? originName(LineOrigin::Quoted) : originName(LineOrigin::Written);
+}
+
+char rowOriginMark(const ScreenRow& row) {
+    const bool quoted = holds(row, LineOrigin::Quoted);
+    const bool written = holds(row, LineOrigin::Written);
+    if (quoted && written) {
+        return '+';
+    }
+    return quoted ? 'q' : 'w';
+}
+
 std::vector<ScreenRow> screenRows(std::span<const TextLine> lines, std::span<const LineNote> notes,
                                   int pageNumber) {
     std::vector<ScreenRow> rows;

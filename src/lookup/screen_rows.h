@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/content_notes.h"
@@ -23,6 +24,13 @@ struct ScreenRow {
 // whose line holds its quoted text.
 std::vector<ScreenRow> screenRows(std::span<const TextLine> lines,
                                   std::span<const LineNote> notes = {}, int pageNumber = 0);
+
+// Where the row's lines come from: "quoted" (the historical reference's own
+// text), "written" (for this edition), or "quoted and written".
+std::string_view rowOrigin(const ScreenRow& row);
+
+// The same as one letter, as show's left margin has it: q, w, or + for both.
+char rowOriginMark(const ScreenRow& row);
 
 // The note's line on the screen, or nullptr when no line on its row holds
 // its quoted text.

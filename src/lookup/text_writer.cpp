@@ -11,6 +11,10 @@ constexpr std::string_view MatchColour = "\x1b[01;31m";
 constexpr std::string_view KindColour = "\x1b[33m";
 constexpr std::string_view HeadingColour = "\x1b[1m";
 
+// What the letter before each row of a page says.
+constexpr std::string_view OriginLegend =
+    "(q: quoted from the historical reference, w: written for this edition)";
+
 void coloured(std::string& out, std::string_view text, std::string_view colour,
               const OutputStyle& style) {
     if (style.colour) out += colour;
@@ -84,6 +88,8 @@ void writePageHeading(std::string& out, const ReferenceSection& section, int pag
     heading += style.charset == Charset::Utf8 ? " \u2014 " : " - ";
     heading += section.title;
     coloured(out, heading, HeadingColour, style);
+    out += "\n";
+    out += OriginLegend;
     out += "\n\n";
 }
 
@@ -119,6 +125,8 @@ void writeHits(std::string& out, std::span<const Hit> hits, const OutputStyle& s
         const IndexedRow& indexed = *hit.row;
         coloured(out, placeOf(*indexed.section, indexed.pageNumber, indexed.row.row), PlaceColour,
                  style);
+        out += ", ";
+        out += rowOrigin(indexed.row);
         out += ": ";
         writeMarked(out, indexed.row, hit.match, style);
         out += '\n';
@@ -138,8 +146,9 @@ void writePage(std::string& out, const ReferenceSection& section, int pageNumber
     for (const ScreenRow& row : rows) {
         if (previous != 0 && row.row > previous + 1) out += '\n';
         previous = row.row;
-        const auto indent = static_cast<std::size_t>(row.column - left);
-        out.append(indent, ' ');
+        const auto indent = static_cast<std::size_t>(row.column - left) + 2;
+        out += rowOriginMark(row);
+        out.append(indent - 1, ' ');
         appendStored(out, row.text, style.charset);
         out += '\n';
         writeNotes(out, row, indent + 4, style);

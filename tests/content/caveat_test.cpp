@@ -40,7 +40,7 @@ std::string asRead(std::string_view text) {
 
 TEST(Caveat, EveryDocumentCarriesItWordForWord) {
     const char* documents[] = {"README.md", "docs/content-notes.md", "docs/medref.1",
-                               "apps/medref/medref.desktop", "web/index.html"};
+                               "web/index.html"};
     for (const char* path : documents) {
         const std::string text = asRead(testing::readSourceFile(path));
         ASSERT_FALSE(text.empty()) << path;
@@ -48,6 +48,20 @@ TEST(Caveat, EveryDocumentCarriesItWordForWord) {
             EXPECT_NE(text.find(sentence), std::string::npos) << path << ": " << sentence;
         }
     }
+}
+
+// A tooltip has room for one sentence: the desktop entry's comment is the
+// short form, and nothing longer.
+TEST(Caveat, TheDesktopEntryCarriesTheShortForm) {
+    const std::string entry = testing::readSourceFile("apps/medref/medref.desktop");
+    const std::string wanted = "\nComment=" + std::string(ReferenceCaveatShort) + "\n";
+    EXPECT_NE(entry.find(wanted), std::string::npos) << entry;
+}
+
+TEST(Caveat, TheShortFormIsOneShortSentence) {
+    EXPECT_LE(ReferenceCaveatShort.size(), 80u);
+    EXPECT_EQ(ReferenceCaveatShort.find(". "), std::string_view::npos);
+    EXPECT_TRUE(ReferenceCaveatShort.ends_with('.'));
 }
 
 // The notes put the warning before any detail: ahead of the first section.

@@ -133,7 +133,9 @@ TEST(ContentNotes, TheDangerousLinesAreMarkedSo) {
         {AbbrevNotes, 6, 17, "MS = multiple sclerosis", NoteKind::Dangerous},
         {ClassNotes, 10, 15, "PAREGORIC", NoteKind::Dangerous},
         {ClassNotes, 14, 16, "ZANTAC, RANITIDINE", NoteKind::Dated},
-        {LabNotes, 3, 11, "POTASSIUM", NoteKind::Wrong},
+        {LabNotes, 3, 11, "POTASSIUM", NoteKind::Dangerous},
+        {ClassNotes, 7, 6, "INAPSINE, DROPERIDOL", NoteKind::Dangerous},
+        {ClassNotes, 7, 22, "KWELL, LINDANE", NoteKind::Dangerous},
         {ScreenNotes, 1, 11, "DICTONARY", NoteKind::Misspelled},
     };
     for (const Case& c : cases) {

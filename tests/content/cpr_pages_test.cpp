@@ -1,5 +1,5 @@
-// The CPR, diabetic and laboratory pages: records, the fixed layout of the
-// prose pages, the stored lines, and the lab values table inside its grid.
+// The CPR, diabetic and laboratory pages: records, each page as its screen
+// shows it, and the lab values table inside its grid.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,6 @@
 namespace medref {
 namespace {
 
-using testing::expectLineAt;
-using testing::expectPrintableWithin;
 using testing::where;
 
 struct NamedPage {
@@ -37,21 +35,19 @@ TEST(CprPages, RecordsHaveTheirFramesAndEndings) {
         const NamedPage& named;
         const FrameStyle* frame;
         const FrameStyle* overlay;
-        std::size_t lineCount;
         PageEnding::Kind kind;
         int holdSeconds;
     };
     const Case cases[] = {
-        {AllPages[0], &CprPageFrame, nullptr, 14, PageEnding::Kind::Hold, 10},
-        {AllPages[1], &CprPageFrame, nullptr, 16, PageEnding::Kind::ContinuePrompt, 0},
-        {AllPages[2], &CprPageFrameHigh, nullptr, 13, PageEnding::Kind::Hold, 10},
-        {AllPages[3], &CprPageFrame, &LabValuesGrid, 16, PageEnding::Kind::Hold, 10},
+        {AllPages[0], &CprPageFrame, nullptr, PageEnding::Kind::Hold, 10},
+        {AllPages[1], &CprPageFrame, nullptr, PageEnding::Kind::ContinuePrompt, 0},
+        {AllPages[2], &CprPageFrameHigh, nullptr, PageEnding::Kind::Hold, 10},
+        {AllPages[3], &CprPageFrame, &LabValuesGrid, PageEnding::Kind::Hold, 10},
     };
     for (const Case& c : cases) {
         const Page& p = c.named.page;
         EXPECT_EQ(p.frame, c.frame) << c.named.name;
         EXPECT_EQ(p.overlay, c.overlay) << c.named.name;
-        EXPECT_EQ(p.lines.size(), c.lineCount) << c.named.name;
         EXPECT_EQ(p.ending.kind, c.kind) << c.named.name;
         if (c.kind == PageEnding::Kind::Hold) {
             EXPECT_EQ(p.ending.holdSeconds, c.holdSeconds) << c.named.name;
@@ -67,97 +63,107 @@ TEST(CprPages, SequenceReadsTheTwoLabTestPagesInOrder) {
     EXPECT_EQ(&LabTestsSequence.pages[1], &LabTestsPages[1]);
 }
 
-struct Placement {
-    int row;
-    int column;
-    int length;
+// Each page as its screen shows it: every line's text at its row and column.
+const testing::ShownPage Shown[] = {
+    {"CprDiabeticPage", CprDiabeticPage, R"(
+
+
+
+   1 PERSON CPR: Check carotid pulse (LOOK, FEEL, LISTEN) Tilt head, give
+      2 breaths per 30 pushes if trained. Do NOT check a pulse; FIRST call
+      emergency no., get AED; push hard mid-chest NOW
+
+   2 PERSON CPR: One rescuer gives chest compressions, the second gives
+      breaths. Switch every 2 min.
+
+  NORMAL BLOOD PRESSURE IS 140/90 TO 90/60  NORMAL PULSE  60-80 beats/minute
+
+              PULSE ABOVE 140 MEANS DANGER AND POSSIBLE STROKE
+
+   HIGH BP: Often no signs; if severe: headache, blurry vision
+
+    SIGNS OF SHOCK: Pale, cool, clammy skin, weak fast pulse, confusion
+
+  NORMAL FASTING BLOOD SUGAR: 70-99 mg/dL. Signs of LOW BLOOD SUGAR (< 70):
+    shakiness, sweating, a fast heartbeat, hunger, dizziness, confusion and
+    irritability. Can't swallow safely? Nothing by mouth; call the
+    emergency no. Else juice/glucose; recheck 15 min, repeat if low; eat
+    crackers and cheese for slow peaking.
+
+
+)"},
+    {"LabTestsPages[0]", LabTestsPages[0], R"(
+
+
+
+    BUN: BUN is known as blood urea nitrogen, it is one of waste products
+     that healthy kidneys remove from the blood. The BUN level is affected
+     by the amount of protein in your diet.
+
+   CREATININE: It is another one of the waste products. A sudden elevation
+     may mean that the kidneys are not working as well as before. It comes
+     from the normal breakdown of muscle, so the level depends largely on
+     muscle mass and on how well it is removed.
+
+   ALBUMIN: Albumin is a protein made by the liver and found in your
+     blood. It helps keep fluid inside the blood vessels. A low level
+     can be a sign of poor nutrition, such as too little protein.
+
+   PROTEIN INTAKE: Protein helps the body build and repair muscles
+     and tissues and fight infections. Your dietitian sets your goal.
+
+   POTASSIUM: It is a mineral that helps your nerves and muscles,
+     including the heart, work properly. A level that is too high or too
+     low can cause an irregular heartbeat. Blood levels are greatly
+     affected by your diet.
+
+
+)"},
+    {"LabTestsPages[1]", LabTestsPages[1], R"(
+
+
+
+   PHOSPHOROUS/CALCIUM: These two work together to build strong bones. If
+     phosphorus is too high, calcium is pulled from the bones and they
+     become weak. Limit foods high in phosphorus, and take your phosphate
+     binders as directed.
+
+   BLOOD SUGAR: Is glucose and is used by cells of the body to produce energy.
+     Over time, high levels can damage the kidneys, eyes and nerves.
+
+   FLUID GAINS: On dialysis, weight gained between treatments is extra fluid
+     that the kidneys can no longer remove. Too much fluid causes swelling,
+     high blood pressure, shortness of breath, and added strain on your heart.
+     On dialysis, limit fluid
+
+   CHOLESTEROL/TRIGLYCERIDES: Cholesterol and triglycerides are fatty
+     substances in the blood. High levels raise the risk of stroke and heart
+     disease. These levels are affected by your diet, heredity and stress.
+
+
+
+
+
+
+)"},
 };
 
-// Every prose line's row, column and length, in printing order; rows not
-// listed stay empty.
-const std::vector<Placement> CprDiabeticLayout = {
-    {4, 4, 70},  {5, 7, 68},  {6, 7, 47},  {8, 4, 68},  {9, 7, 28},  {11, 3, 74}, {13, 15, 48},
-    {15, 4, 59}, {17, 5, 67}, {19, 3, 73}, {20, 5, 71}, {21, 5, 62}, {22, 5, 68}, {23, 5, 37},
-};
-const std::vector<Placement> LabTests1Layout = {
-    {4, 4, 70},  {5, 6, 69},  {6, 6, 39},  {8, 4, 71},  {9, 6, 69},  {10, 6, 68},
-    {11, 6, 42}, {13, 4, 65}, {14, 6, 64}, {15, 6, 60}, {17, 4, 63}, {18, 6, 64},
-    {20, 4, 62}, {21, 6, 67}, {22, 6, 62}, {23, 6, 22},
-};
-const std::vector<Placement> LabTests2Layout = {
-    {4, 4, 70},  {5, 6, 65},  {6, 6, 68},  {7, 6, 20},  {9, 4, 75},  {10, 6, 63}, {12, 4, 73},
-    {13, 6, 70}, {14, 6, 73}, {15, 6, 24}, {17, 4, 66}, {18, 6, 71}, {19, 6, 69},
-};
-
-TEST(CprPages, ProseLinesFillTheirFixedPlaces) {
-    const std::pair<const NamedPage&, const std::vector<Placement>&> pages[] = {
-        {AllPages[0], CprDiabeticLayout},
-        {AllPages[1], LabTests1Layout},
-        {AllPages[2], LabTests2Layout},
-    };
-    for (const auto& [named, layout] : pages) {
-        ASSERT_EQ(named.page.lines.size(), layout.size()) << named.name;
-        for (std::size_t i = 0; i < layout.size(); ++i) {
-            const TextLine& line = named.page.lines[i];
-            EXPECT_EQ(line.row, layout[i].row) << where(named.name, line);
-            EXPECT_EQ(line.column, layout[i].column) << where(named.name, line);
-            EXPECT_EQ(static_cast<int>(line.text.size()), layout[i].length)
-                << where(named.name, line);
-        }
+TEST(CprPages, EachProsePageShowsItsLinesAtTheirPlaces) {
+    for (const testing::ShownPage& p : Shown) {
+        EXPECT_EQ(testing::shownText(p.page), testing::golden(p.shown)) << p.name;
     }
 }
 
-TEST(CprPages, StoredLinesStandAtTheirPlaces) {
-    struct Case {
-        const NamedPage& named;
-        int row;
-        int column;
-        std::string_view text;
-    };
-    const Case cases[] = {
-        {AllPages[0], 4, 4,
-         "1 PERSON CPR: Check carotid pulse (LOOK, FEEL, LISTEN) Tilt head, give"},
-        {AllPages[0], 11, 3,
-         "NORMAL BLOOD PRESSURE IS 140/90 TO 90/60  NORMAL PULSE  60-80 beats/minute"},
-        {AllPages[0], 13, 15, "PULSE ABOVE 140 MEANS DANGER AND POSSIBLE STROKE"},
-        {AllPages[0], 23, 5, "crackers and cheese for slow peaking."},
-        {AllPages[1], 4, 4,
-         " BUN: BUN is known as blood urea nitrogen, it is one of waste products"},
-        {AllPages[1], 6, 6, "by the amount of protein in your diet. "},
-        {AllPages[1], 8, 4,
-         "CREATININE: It is another one of the waste products. A sudden elevation"},
-        {AllPages[1], 23, 6, "affected by your diet."},
-        {AllPages[2], 4, 4,
-         "PHOSPHOROUS/CALCIUM: These two work together to build strong bones. If"},
-        {AllPages[2], 9, 4,
-         "BLOOD SUGAR: Is glucose and is used by cells of the body to produce energy."},
-        {AllPages[2], 17, 4, "CHOLESTEROL/TRIGLYCERIDES: Cholesterol and triglycerides are fatty"},
-        {AllPages[2], 19, 6,
-         "disease. These levels are affected by your diet, heredity and stress."},
-    };
-    for (const Case& c : cases) {
-        expectLineAt(c.named.name, c.named.page, c.row, c.column, c.text);
-    }
-}
-
-// Each lab topic opens at column 4 with its name and a colon, in this order;
-// every other line of the page continues the topic above it at column 6.
-TEST(CprPages, LabTopicsOpenInOrderAndContinueIndented) {
-    const std::pair<const NamedPage&, std::vector<std::string_view>> pages[] = {
-        {AllPages[1], {" BUN:", "CREATININE:", "ALBUMIN:", "PROTEIN INTAKE:", "POTASSIUM:"}},
-        {AllPages[2],
-         {"PHOSPHOROUS/CALCIUM:", "BLOOD SUGAR:", "FLUID GAINS:", "CHOLESTEROL/TRIGLYCERIDES:"}},
-    };
-    for (const auto& [named, topics] : pages) {
-        std::vector<std::string_view> opened;
+// The screen does not show a blank at a line's end, so the golden pages
+// above would not see one; a written line never needs one, and its length
+// is part of the page's fixed layout.
+TEST(CprPages, NoWrittenLineEndsInABlank) {
+    for (const NamedPage& named : AllPages) {
         for (const TextLine& line : named.page.lines) {
-            if (line.column == 4) {
-                opened.push_back(line.text.substr(0, line.text.find(':') + 1));
-            } else {
-                EXPECT_EQ(line.column, 6) << where(named.name, line);
+            if (line.origin == LineOrigin::Written) {
+                EXPECT_FALSE(line.text.ends_with(' ')) << where(named.name, line);
             }
         }
-        EXPECT_EQ(opened, topics) << named.name;
     }
 }
 
@@ -203,34 +209,6 @@ TEST(CprPages, LabValuesSitInsideTheGridColumns) {
         EXPECT_LT(rightPx, isName ? 360 : 460) << where("LabValuesPage", line);
         EXPECT_GT((line.row - 1) * 14, 80) << where("LabValuesPage", line);
         EXPECT_LT(line.row * 14 - 1, 280) << where("LabValuesPage", line);
-    }
-}
-
-// Text stays in the cells the page's rectangle wholly encloses; only the lab
-// values title stands above the frame.
-TEST(CprPages, TextStaysInsideTheFrame) {
-    struct Bounds {
-        int firstRow, lastRow, firstColumn, lastColumn;
-    };
-    const Bounds cprFrame{4, 23, 3, 78};
-    const Bounds highFrame{3, 22, 3, 78};
-    const std::pair<const NamedPage&, Bounds> pages[] = {
-        {AllPages[0], cprFrame},
-        {AllPages[1], cprFrame},
-        {AllPages[2], highFrame},
-        {AllPages[3], cprFrame},
-    };
-    for (const auto& [named, bounds] : pages) {
-        expectPrintableWithin(named.name, named.page, 78);
-        for (const TextLine& line : named.page.lines) {
-            if (line.text == "LAB VALUES") {
-                continue;
-            }
-            EXPECT_GE(line.row, bounds.firstRow) << where(named.name, line);
-            EXPECT_LE(line.row, bounds.lastRow) << where(named.name, line);
-            EXPECT_GE(line.column, bounds.firstColumn) << where(named.name, line);
-            EXPECT_LE(testing::lastColumn(line), bounds.lastColumn) << where(named.name, line);
-        }
     }
 }
 

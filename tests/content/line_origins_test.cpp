@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -104,6 +105,20 @@ TEST(LineOrigins, LinesMarkedQuotedAreListed) {
                     << where(screenName(table, i), line)
                     << (line.origin == LineOrigin::Quoted ? " is marked quoted but not listed"
                                                           : " is listed but marked written");
+            }
+        }
+    }
+}
+
+// The screens show code page 437 and the lookup commands write UTF-8 from it;
+// the program's own text keeps to printable ASCII, where the two agree.
+TEST(LineOrigins, EveryLineIsPrintableAscii) {
+    for (const Table& table : everyTable()) {
+        for (std::size_t i = 0; i < table.screens.size(); ++i) {
+            for (const TextLine& line : table.screens[i]) {
+                const bool printable = std::all_of(line.text.begin(), line.text.end(),
+                                                   [](char c) { return c >= 32 && c <= 126; });
+                EXPECT_TRUE(printable) << where(screenName(table, i), line);
             }
         }
     }

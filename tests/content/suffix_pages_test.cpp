@@ -11,39 +11,163 @@
 #include "content/frame_styles.h"
 #include "content/suffix_section.h"
 #include "support/content_checks.h"
+#include "support/shown_text.h"
 
 namespace medref {
 namespace {
 
-using testing::expectLineAt;
-using testing::expectPrintableWithin;
 using testing::where;
 
 std::string pageName(std::size_t index) {
     return "suffix page " + std::to_string(index + 1);
 }
 
-// The stored lines that must stand exactly where they are, spacing included.
-constexpr testing::StoredLine StoredLines[] = {
-    {1, 4, 8, "A- = away from                         ADIP / O = Fat"},
-    {1, 18, 8, "-AGO = Attack                       ANGI/O = Blood or lymph vessels."},
-    {1, 20, 8, "ARTHR/O = Joint                        BRADY = Slow"},
-    {2, 4, 8, "BURS/O = Sack or fluid near a joint                   BRACHY- short"},
-    {2, 20, 8, "DE- = from, not, lack of                 DENDR/O = resembling a tree"},
-    {3, 4, 8, "-DESIS = bind, tie together               DIA- = through, between"},
-    {3, 20, 8, "-GENIC = producing, forming               -GLOBIN = protein "},
-    {4, 4, 8, "-GOGUE = make flow                         GON/E = seed"},
-    {4, 20, 8, "PHIL/O = to like to love, attraqction     PLIC/o = fold or ridge"},
-    {5, 6, 8, "PY/O = pus                                RE- = back, again"},
-    {5, 10, 8, "SEPS/O = infection                        SUB- = under, less ,below"},
-    {5, 14, 35, "The End"},
+// Each page as its screen shows it: every line's text at its row and column.
+const testing::ShownPage Shown[] = {
+    {"suffix page 1", SuffixPages[0], R"(
+
+
+
+       A- = away from                         ADIP / O = Fat
+
+       AB- = away from                        ABDOMIN/O = abdomen
+
+       -ABLE = capable of, able to            -AC = pertaining to
+
+       ACOUS/O = hearing                      ACR/O = extremities, top
+
+       -ACUSIS = hearing                      AD- = toward
+
+       ADEN/O = gland                         ADREN/O = adrenal gland
+
+       AER/O = air, gas                       AGGLUTIN/O = clumping
+
+       -AGO = Attack                       ANGI/O = Blood or lymph vessels.
+
+       ARTHR/O = Joint                        BRADY = Slow
+
+
+
+
+
+)"},
+    {"suffix page 2", SuffixPages[1], R"(
+
+
+
+       BURS/O = Sack or fluid near a joint                   BRACHY- short
+
+       CARDI/O = heart                                       CARP/O = wrist
+
+       CEPHAL/O = head                                       CHIR/O = hand
+
+       CHONDR/O = cartilage                                  COL/O = colon
+
+       CONTRA- = against, opposite                           COST/O = rib
+
+       CRANI/O = skull                                       CRY/O = cold
+
+       CUTANE/O = skin                                       CYAN/O = blue
+
+       CYST/O = urinary bladder, sac                         CYT/O = cell
+
+       DE- = from, not, lack of                 DENDR/O = resembling a tree
+
+
+
+
+
+)"},
+    {"suffix page 3", SuffixPages[2], R"(
+
+
+
+       -DESIS = bind, tie together               DIA- = through, between
+
+       DORS/O = back                             -DYNIA = pain
+
+       DYS- = bad, painful, difficult            -ECTOMY = surgical removal
+
+       -EMESIS = vomiting                        -EMIA = blood condition
+
+       ENCEPHAL/O = brain                        ENDO- = within
+
+       ENTER/O = intestines                      EPI- = upon, above
+
+       ERYTHR/O = red                            EU- = good, normal
+
+       FIBR/O = fiber, fibrous tissue            GASTR/O = stomach
+
+       -GENIC = producing, forming               -GLOBIN = protein
+
+
+
+
+
+)"},
+    {"suffix page 4", SuffixPages[3], R"(
+
+
+
+       -GOGUE = make flow                         GON/E = seed
+
+       GYNEC/O = woman, female                    HEMAT/O = blood
+
+       HEPAT/O = liver                            HYDR/O = water
+
+       HYPER- = above, excessive                  HYPO- = below, deficient
+
+       -ITIS = inflammation                       LEUK/O = white
+
+       -LOGY = study of                           MY/O = muscle
+
+       NEPHR/O = kidney                           NEUR/O = nerve
+
+       -OMA = tumor, mass                         OSTE/O = bone
+
+       PHIL/O = to like to love, attraqction     PLIC/o = fold or ridge
+
+
+
+
+
+)"},
+    {"suffix page 5", SuffixPages[4], R"(
+
+
+
+
+
+       PY/O = pus                                RE- = back, again
+
+       RHIN/O = nose                             -RRHEA = flow, discharge
+
+       SEPS/O = infection                        SUB- = under, less ,below
+
+
+
+                                  The End
+
+
+
+
+
+
+
+
+
+
+
+)"},
 };
 
-TEST(SuffixPages, StoredLinesStandAtTheirCells) {
-    testing::expectStoredLines("suffix", SuffixPages, StoredLines);
+TEST(SuffixPages, EachPageShowsItsLinesAtTheirPlaces) {
+    for (const testing::ShownPage& p : Shown) {
+        EXPECT_EQ(testing::shownText(p.page), testing::golden(p.shown)) << p.name;
+    }
 }
 
-TEST(SuffixPages, FramesRowsAndEndings) {
+TEST(SuffixPages, FramesAndEndings) {
     for (std::size_t i = 0; i < SuffixPages.size(); ++i) {
         const Page& page = SuffixPages[i];
         const bool low = i == 4;
@@ -52,15 +176,6 @@ TEST(SuffixPages, FramesRowsAndEndings) {
         EXPECT_EQ(page.ending.kind, PageEnding::Kind::Hold) << pageName(i);
         EXPECT_EQ(page.ending.holdSeconds, 15) << pageName(i);
         EXPECT_EQ(page.ending.destination, PageDestination::SectionMenu) << pageName(i);
-
-        std::vector<std::pair<int, int>> cells;
-        for (const TextLine& line : page.lines) cells.emplace_back(line.row, line.column);
-        const std::vector<std::pair<int, int>> expected =
-            low ? std::vector<std::pair<int, int>>{{6, 8}, {8, 8}, {10, 8}, {14, 35}}
-                : std::vector<std::pair<int, int>>{{4, 8},  {6, 8},  {8, 8},  {10, 8}, {12, 8},
-                                                   {14, 8}, {16, 8}, {18, 8}, {20, 8}};
-        EXPECT_EQ(cells, expected) << pageName(i);
-        expectPrintableWithin(pageName(i), page, 75);
     }
 }
 

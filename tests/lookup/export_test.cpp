@@ -47,23 +47,23 @@ std::string readAll(const std::filesystem::path& path) {
 }
 
 // python3 parses the export and writes one line per stored line: section,
-// page number, row, column, the number of notes, then the text.
+// page number, row, column, the number of notes, the origin, then the text.
 constexpr const char* Flatten = R"(
 import json, sys
 doc = json.load(open(sys.argv[1], encoding='utf-8'))
-assert doc['format'] == 'medref-export' and doc['version'] == 1, 'format'
+assert doc['format'] == 'medref-export' and doc['version'] == 2, 'format'
 out = open(sys.argv[2], 'w', encoding='utf-8')
 for s in doc['sections']:
     assert set(s) == {'name', 'title', 'covers', 'pages', 'notes'}, s.keys()
     for p in s['pages']:
         assert set(p) == {'number', 'name', 'title', 'lines'}, p.keys()
         for l in p['lines']:
-            assert set(l) == {'row', 'column', 'text', 'notes'}, l.keys()
+            assert set(l) == {'row', 'column', 'text', 'origin', 'notes'}, l.keys()
             for n in l['notes']:
                 assert n['kind'] in ('wrong', 'dated', 'dangerous', 'misspelled', 'remark')
                 assert n['about'] in l['text'] and n['text']
-            out.write('%s\t%d\t%d\t%d\t%d\t%s\n' % (s['name'], p['number'], l['row'],
-                      l['column'], len(l['notes']), l['text']))
+            out.write('%s\t%d\t%d\t%d\t%d\t%s\t%s\n' % (s['name'], p['number'], l['row'],
+                      l['column'], len(l['notes']), l['origin'], l['text']))
 )";
 
 TEST(Export, JsonParsesAndHoldsEveryLineOfEveryTableOnce) {
@@ -81,13 +81,20 @@ TEST(Export, JsonParsesAndHoldsEveryLineOfEveryTableOnce) {
     std::map<LineKeyT, int> exported;
     int notes = 0;
     std::istringstream in(readAll(dir / "lines.tsv"));
-    std::string section, text;
+    std::string section, origin, text;
     int page = 0, row = 0, column = 0, count = 0;
-    while (in >> section >> page >> row >> column >> count) {
+    while (in >> section >> page >> row >> column >> count >> origin) {
         in.get();
         std::getline(in, text);
         ++exported[{section, page, row, column, text}];
         notes += count;
+        bool marked = false;
+        for (const TextLine& line : testing::screenOf(section, page)) {
+            marked = marked || (line.row == row && line.column == column && line.text == text &&
+                                originName(line.origin) == origin);
+        }
+        EXPECT_TRUE(marked) << section << " page " << page << " row " << row << " (" << origin
+                            << "): " << text;
     }
     std::filesystem::remove_all(dir);
     EXPECT_EQ(exported, everyTableLine());

@@ -26,37 +26,40 @@ const Case Cases[] = {
     {"an abbreviation",
      {"find", "prn"},
      0,
-     "abbreviations page 7, row 19: PRBC = packed red blood cells         prn = as needed"},
+     "abbreviations page 7, row 19, written: PRBC = packed red blood cells         prn = as "
+     "needed"},
     {"a brand",
      {"find", "Lanoxin"},
      0,
-     "classifications page 7, row 23: LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE"},
+     "classifications page 7, row 23, quoted: LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE"},
     {"a generic",
      {"find", "digoxin"},
      0,
-     "classifications page 7, row 23: LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE"},
+     "classifications page 7, row 23, quoted: LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE"},
     {"a word part",
      {"find", "--", "-itis"},
      0,
-     "suffixes page 4, row 12: -ITIS = inflammation                       LEUK/O = white"},
+     "suffixes page 4, row 12, written: -ITIS = inflammation                       LEUK/O = white"},
     {"a lab test",
      {"find", "creatinine"},
      0,
-     "lab page 1 (lab tests), row 8: CREATININE: It is another one of the waste products. A "
+     "lab page 1 (lab tests), row 8, quoted: CREATININE: It is another one of the waste products. "
+     "A "
      "sudden elevation"},
     {"a lab value",
      {"find", "potassium"},
      0,
-     "abbreviations page 5, row 17: JVD = jugular venous distention      K = potassium"},
+     "abbreviations page 5, row 17, written: JVD = jugular venous distention      K = potassium"},
     {"two words",
      {"find", "blood", "pressure"},
      0,
-     "abbreviations page 2, row 5:  BP = blood pressure                 BPH = benign prostatic "
+     "abbreviations page 2, row 5, written:  BP = blood pressure                 BPH = benign "
+     "prostatic "
      "hyperplasia"},
     {"a category",
      {"find", "scabicides"},
      0,
-     "categories page 5, row 21: SCABICIDES = A drug that is caustic to the itch mites "
+     "categories page 5, row 21, quoted: SCABICIDES = A drug that is caustic to the itch mites "
      "(arachnid)."},
     {"a word in no line", {"find", "xylophone"}, 1, "medref: no line holds 'xylophone'\n"},
     {"an empty query", {"find", ""}, 2, "medref: find needs a word to look for"},
@@ -81,8 +84,21 @@ TEST(Find, TableOfQueries) {
     }
 }
 
-// Every place find prints, for a word in very many lines, is the row of the
-// page whose lines it shows.
+// "quoted", "written" or "quoted and written", from the marks of the row's lines.
+std::string originOfRow(std::span<const TextLine> lines, int row) {
+    bool quoted = false;
+    bool written = false;
+    for (const TextLine& line : lines) {
+        if (line.row == row) {
+            quoted = quoted || line.origin == LineOrigin::Quoted;
+            written = written || line.origin == LineOrigin::Written;
+        }
+    }
+    return quoted && written ? "quoted and written" : quoted ? "quoted" : "written";
+}
+
+// Every place find prints, and the origin it gives, for a word in very many lines, is the row of
+// the page whose lines it shows, and the origin is that of the row's lines.
 TEST(Find, EveryPlacePrintedIsWhereTheLineStands) {
     for (std::string_view word : {"a", "e", "--", "0"}) {
         const LookupOutcome o = run({"find", "--", word});
@@ -100,6 +116,8 @@ TEST(Find, EveryPlacePrintedIsWhereTheLineStands) {
                 }
             }
             EXPECT_GT(onRow, 0) << f.section << " " << f.page << " row " << f.row;
+            EXPECT_EQ(f.origin, originOfRow(lines, f.row))
+                << f.section << " " << f.page << " row " << f.row;
         }
     }
 }
@@ -109,7 +127,8 @@ TEST(Find, TheNoteFollowsItsLine) {
     const LookupOutcome o = run({"find", "qh"});
     ASSERT_EQ(o.status, 0);
     const std::string expected =
-        "abbreviations page 8, row 4: q = every                              qh = every day\n"
+        "abbreviations page 8, row 4, quoted: q = every                              qh = every "
+        "day\n"
         "    dangerous note on \"qh = every day\":\n"
         "      Wrong, and dangerous if read as an order: qh = every hour,";
     EXPECT_EQ(o.out.substr(0, expected.size()), expected);

@@ -53,23 +53,26 @@ inline std::span<const TextLine> screenOf(std::string_view section, int page) {
     return {};
 }
 
-// One result line of find: "abbreviations page 8, row 4: text".
+// One result line of find: "abbreviations page 8, row 4, quoted: text".
 struct FoundLine {
     std::string section;
     int page = 1;
     int row = 0;
+    std::string origin;
     std::string text;
 };
 
 inline std::vector<FoundLine> foundLines(const std::string& out) {
-    static const std::regex place(R"(^([a-z]+)(?: page (\d+)(?: \([^)]*\))?)?, row (\d+): (.*)$)");
+    static const std::regex place(
+        R"(^([a-z]+)(?: page (\d+)(?: \([^)]*\))?)?, row (\d+), (quoted|written|quoted and written): (.*)$)");
     std::vector<FoundLine> found;
     std::istringstream in(out);
     std::string line;
     while (std::getline(in, line)) {
         std::smatch m;
         if (std::regex_match(line, m, place)) {
-            found.push_back({m[1], m[2].matched ? std::stoi(m[2]) : 1, std::stoi(m[3]), m[4]});
+            found.push_back(
+                {m[1], m[2].matched ? std::stoi(m[2]) : 1, std::stoi(m[3]), m[4], m[5]});
         }
     }
     return found;

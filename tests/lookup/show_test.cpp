@@ -1,5 +1,6 @@
 // medref show: every page gives exactly its stored lines, in order and laid
-// out as on its screen; the list of sections; the errors.
+// out as on its screen, each row marked with where its lines come from; the list of sections; the
+// errors.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ std::vector<std::string> bodyLines(const std::string& out) {
     std::istringstream in(out);
     std::string line;
     std::getline(in, line);  // the heading
+    std::getline(in, line);  // what the letters in the margin mean
     std::getline(in, line);  // the blank after it
     std::size_t noteIndent = std::string::npos;
     while (std::getline(in, line)) {
@@ -65,14 +67,21 @@ TEST(Show, EveryPageGivesExactlyItsStoredLinesInOrder) {
             std::vector<std::string> expected;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 if (i > 0 && rows[i] > rows[i - 1] + 1) expected.emplace_back();
+                // The margin: q for the historical reference's own lines, w
+                // for lines written for this edition, + for a row with both.
+                bool quoted = false;
+                bool written = false;
                 std::string text;
                 for (const TextLine& line : lines) {
                     if (line.row != rows[i]) continue;
+                    quoted = quoted || line.origin == LineOrigin::Quoted;
+                    written = written || line.origin == LineOrigin::Written;
                     const auto at = static_cast<std::size_t>(line.column - left);
                     if (text.size() < at) text.resize(at, ' ');
                     text.replace(at, line.text.size(), line.text);
                 }
-                expected.push_back(text);
+                const char mark = quoted && written ? '+' : quoted ? 'q' : 'w';
+                expected.push_back(std::string(1, mark) + " " + text);
             }
             EXPECT_EQ(bodyLines(o.out), expected) << name;
         }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,37 +28,6 @@ inline void expectPrintableWithin(std::string_view page, const Page& p, int maxL
             EXPECT_TRUE(ch >= 32 && ch <= 126) << where(page, line);
         }
         EXPECT_LE(lastColumn(line), maxLastColumn) << where(page, line);
-    }
-}
-
-// The page has a line at (row, column) with exactly this text.
-inline void expectLineAt(std::string_view page, const Page& p, int row, int column,
-                         std::string_view text) {
-    for (const TextLine& line : p.lines) {
-        if (line.row == row) {
-            EXPECT_EQ(line.column, column) << where(page, line);
-            EXPECT_EQ(line.text, text) << where(page, line);
-            return;
-        }
-    }
-    ADD_FAILURE() << page << ": no line on row " << row;
-}
-
-// A stored line at its page (counted from 1), row and column.
-struct StoredLine {
-    int page;
-    int row;
-    int column;
-    std::string_view text;
-};
-
-// Every stored line stands at its place in the section's pages.
-inline void expectStoredLines(std::string_view section, std::span<const Page> pages,
-                              std::span<const StoredLine> lines) {
-    for (const StoredLine& q : lines) {
-        ASSERT_LE(static_cast<std::size_t>(q.page), pages.size()) << section << " page " << q.page;
-        expectLineAt(std::string(section) + " page " + std::to_string(q.page),
-                     pages[static_cast<std::size_t>(q.page - 1)], q.row, q.column, q.text);
     }
 }
 

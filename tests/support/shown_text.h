@@ -40,4 +40,11 @@ inline std::string golden(std::string_view text) {
     return std::string(text.substr(text.front() == '\n' ? 1 : 0));
 }
 
+// A page and what its screen shows, for a table of golden pages.
+struct ShownPage {
+    std::string_view name;
+    const Page& page;
+    std::string_view shown;  // written as for golden()
+};
+
 }  // namespace medref::testing
