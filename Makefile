@@ -93,9 +93,10 @@ screenshots: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS) --target medref-shots
 	tools/update-screenshots build/release/apps/medref-shots/medref-shots
 
-# docs/content-notes.md, written again from the notes data.
+# docs/content-notes.md, written again from the notes data, and the section
+# lists of README.md, docs/medref.1 and docs/export-format.md.
 notes: deps build/dev/CMakeCache.txt
-	cmake --build --preset dev -j $(JOBS) --target content-notes
+	cmake --build --preset dev -j $(JOBS) --target content-notes section-lists
 
 clean:
 	rm -rf build

@@ -150,9 +150,9 @@ class KeyByKeyBackend final : public medref::Backend {
 // Whether the screen last drawn is a menu of that name whose prompt is at the
 // cell.
 bool isMenuPromptOf(std::string_view screen, TextCell cell) {
-    for (const medref::RegisteredMenu& named : medref::registeredMenus()) {
-        if (named.menu->name == screen) {
-            return named.menu->promptCell == cell;
+    for (const medref::Menu* menu : medref::registeredMenus()) {
+        if (menu->name == screen) {
+            return menu->promptCell == cell;
         }
     }
     return false;
@@ -181,7 +181,7 @@ class Watcher final : public medref::ScreenObserver {
         ++holds;
         checkView(view);
         require(seconds == 2 || seconds == 3 || seconds == 4 || seconds == 10 || seconds == 15,
-                "a hold of a length the system never uses");
+                "a hold of a length the program never uses");
         require(ticks == medref::holdTicks(seconds), "a hold of the wrong number of ticks");
     }
     void onPrompt(medref::PromptKind kind, TextCell cell, const DisplayView& view) override {

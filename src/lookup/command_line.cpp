@@ -1,5 +1,7 @@
 #include "lookup/command_line.h"
 
+#include "lookup/reference.h"
+
 namespace medref::lookup {
 namespace {
 
@@ -32,19 +34,23 @@ std::optional<std::string_view> optionValue(std::span<const std::string_view> ar
 
 }  // namespace
 
-const std::string_view LookupUsage = R"(Usage: medref find [OPTION]... WORD...
+namespace {
+
+constexpr std::string_view UsageText = R"(Usage: medref find [OPTION]... WORD...
        medref show [OPTION]... [SECTION [PAGE]]
        medref export [OPTION]... [--format=text|markdown|json]
 Look things up in the reference from the command line.
 
   find WORD...     every line that holds all the words (any case), where it
-                   stands (section, page, row) and the notes on it; exact
-                   entries first. Exit status 0 if a line was found, 1 if
+                   stands (section, page, row), whether it is quoted from
+                   the historical reference or written for this edition,
+                   and the notes on it; exact entries first. Exit status 0 if a line was found, 1 if
                    none was, 2 for a usage error.
   show             the sections and their pages, by name
   show SECTION [PAGE]
                    a section, or one page of it (by number or name), as its
-                   screen has it, with the notes
+                   screen has it, each row after q (quoted) or w (written),
+                   with the notes
   export           the whole reference in one document
 
   --color=WHEN     mark matched words in colour: auto (on a terminal, unless
@@ -53,10 +59,30 @@ Look things up in the reference from the command line.
   --no-pager       do not send a long result through the pager
   --help           show this help and exit
 
-Sections: categories, abbreviations, suffixes, cpr, lab, classifications,
-hotline, menus. A long result on a terminal goes through $MEDREF_PAGER or
-$PAGER (less by default).
+A long result on a terminal goes through $MEDREF_PAGER or $PAGER (less by
+default).
 )";
+
+}  // namespace
+
+std::string lookupUsage() {
+    // The sections, as `medref show` takes them, wrapped as the text above.
+    std::string usage(UsageText);
+    std::string line = "Sections:";
+    const std::span<const ReferenceSection> sections = referenceSections();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        std::string word(sections[i].name);
+        word += i + 1 == sections.size() ? "." : ",";
+        if (line.size() + 1 + word.size() > 76) {
+            usage.append(line).append("\n");
+            line.clear();
+        } else {
+            line += ' ';
+        }
+        line += word;
+    }
+    return usage.append(line).append("\n");
+}
 
 bool isLookupCommand(std::string_view firstArgument) {
     return firstArgument == "find" || firstArgument == "show" || firstArgument == "export";

@@ -34,7 +34,7 @@ struct ParsedRequest {
 };
 ParsedRequest parseLookupArguments(std::span<const std::string_view> arguments);
 
-// The help the lookup commands print for --help.
-extern const std::string_view LookupUsage;
+// The help the lookup commands print for --help, ending with the sections.
+std::string lookupUsage();
 
 }  // namespace medref::lookup

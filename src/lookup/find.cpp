@@ -9,7 +9,7 @@ ReferenceIndex::ReferenceIndex() {
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             const int pageNumber = static_cast<int>(p) + 1;
             for (ScreenRow& row :
-                 screenRows(section.pages[p].lines, section.notes->lines, pageNumber)) {
+                 screenRows(section.pages[p].lines, section.notes.lines, pageNumber)) {
                 LineKey key = lineKey(row.text);
                 rows_.push_back({&section, pageNumber, std::move(row), std::move(key)});
             }

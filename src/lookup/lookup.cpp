@@ -115,7 +115,7 @@ LookupOutcome runLookup(std::span<const std::string_view> arguments,
     }
     const LookupRequest& request = *parsed.request;
     if (request.help) {
-        return {FoundStatus, std::string(LookupUsage), "", false};
+        return {FoundStatus, lookupUsage(), "", false};
     }
     OutputStyle style;
     style.colour = request.colour == ColourChoice::Always ||

@@ -21,13 +21,13 @@ struct ReferenceSection {
     std::string_view title;   // "Medical abbreviations"
     std::string_view covers;  // where it is in the program
     std::span<const ReferencePage> pages;
-    const SectionNotes* notes;
+    const SectionNotes& notes;
 };
 
 // Every section, in the order the program's main menu offers them, then the
-// program's own screens, made from the screen registry. The lookup commands,
-// the notes document and the atlas read it. Throws std::logic_error when the
-// registry names a section the lookup does not know, or the other way round.
+// program's own screens: the lookup's words for each (section_words.cpp)
+// with the pages of the tables and screens they name. The lookup commands,
+// the notes document and the atlas read it.
 std::span<const ReferenceSection> referenceSections();
 
 // The section a user named, or nullptr.

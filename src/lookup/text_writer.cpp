@@ -139,7 +139,7 @@ void writePage(std::string& out, const ReferenceSection& section, int pageNumber
     writePageHeading(out, section, pageNumber, style);
     const std::vector<ScreenRow> rows =
         screenRows(section.pages[static_cast<std::size_t>(pageNumber - 1)].lines,
-                   section.notes->lines, pageNumber);
+                   section.notes.lines, pageNumber);
     int left = 80;
     for (const ScreenRow& row : rows) left = std::min(left, row.column);
     int previous = 0;
@@ -160,7 +160,7 @@ void writeSection(std::string& out, const ReferenceSection& section, const Outpu
         if (p > 0) out += '\n';
         writePage(out, section, static_cast<int>(p) + 1, style);
     }
-    for (const NoteGroup& group : section.notes->groups) {
+    for (const NoteGroup& group : section.notes.groups) {
         out += '\n';
         coloured(out, std::string(section.name) + ": " + std::string(group.heading), HeadingColour,
                  style);

@@ -18,8 +18,8 @@ namespace {
 // The words bash would offer after the line (which ends where the cursor is).
 std::set<std::string> offered(const std::string& line) {
     const std::string script =
-        "source /usr/share/bash-completion/bash_completion; source '" MEDREF_SOURCE_DIR
-        "/apps/medref/medref.bash-completion'; COMP_LINE=\"$1\"; COMP_POINT=${#COMP_LINE}; "
+        "source /usr/share/bash-completion/bash_completion; source '" MEDREF_COMPLETION
+        "'; COMP_LINE=\"$1\"; COMP_POINT=${#COMP_LINE}; "
         "read -ra COMP_WORDS <<<\"$1\"; [[ $1 == *\" \" ]] && COMP_WORDS+=(\"\"); "
         "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _medref; printf \"%s\\n\" \"${COMPREPLY[@]}\"";
     const std::string command = "bash -c '" + script + "' completion '" + line + "' 2>/dev/null";

@@ -48,9 +48,10 @@ std::vector<std::string> bodyLines(const std::string& out) {
 }
 
 TEST(Show, EveryPageGivesExactlyItsStoredLinesInOrder) {
-    const char* sections[] = {"categories", "abbreviations",   "suffixes", "cpr",
-                              "lab",        "classifications", "hotline",  "menus"};
-    for (const char* section : sections) {
+    for (const ReferenceSection& each : referenceSections()) {
+        const std::string section(each.name);
+        ASSERT_FALSE(screenOf(section, 1).empty())
+            << section << ": give screenOf in tests/lookup/lookup_support.h its tables";
         for (int page = 1; !screenOf(section, page).empty(); ++page) {
             const std::string name = std::string(section) + " " + std::to_string(page);
             const std::string pageArgument = std::to_string(page);
