@@ -16,7 +16,7 @@ std::string pageNotes(const Page& page) {
             }
             std::string out;
             for (const lookup::ScreenRow& row :
-                 lookup::screenRows(shown.lines, section.notes->lines, static_cast<int>(p) + 1)) {
+                 lookup::screenRows(shown.lines, section.notes.lines, static_cast<int>(p) + 1)) {
                 for (const LineNote* note : row.notes) {
                     out += '\x1e';
                     out += lookup::kindName(note->kind);
