@@ -48,7 +48,8 @@ run: deps build/release/CMakeCache.txt
 
 # The program on the PATH with its manual page, desktop entry and bash
 # completion: make install PREFIX=~/.local (no root needed there).
-install: release
+install: deps build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target medref
 	cmake --install build/release --prefix $(PREFIX)
 
 # The Debian package, medref_<version>_<arch>.deb, written here:
@@ -92,9 +93,10 @@ screenshots: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS) --target medref-shots
 	tools/update-screenshots build/release/apps/medref-shots/medref-shots
 
-# docs/content-notes.md, written again from the notes data.
+# docs/content-notes.md, written again from the notes data, and the section
+# lists of README.md, docs/medref.1 and docs/export-format.md.
 notes: deps build/dev/CMakeCache.txt
-	cmake --build --preset dev -j $(JOBS) --target content-notes
+	cmake --build --preset dev -j $(JOBS) --target content-notes section-lists
 
 clean:
 	rm -rf build

@@ -2,7 +2,7 @@
 // and its upload to the X server, the terminal's summary of the cells and
 // curses' output. Frames alternate between two screens, so every present
 // has a whole screen of changes to show; the tour benchmark goes through
-// every screen of the system in the order a run shows them.
+// every screen of the program in the order a run shows them.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

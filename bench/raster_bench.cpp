@@ -1,4 +1,4 @@
-// Figures and fills of the system's frames, next to the surface floor.
+// Figures and fills of the program's frames, next to the surface floor.
 
 #include <benchmark/benchmark.h>
 

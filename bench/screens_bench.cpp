@@ -1,5 +1,5 @@
 // The full drawing of every framed screen, and a scripted tour through every
-// screen of the system on the virtual clock, against the surface floor.
+// screen of the program on the virtual clock, against the surface floor.
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +31,11 @@ std::vector<FramedScreen> everyFramedScreen() {
     std::vector<FramedScreen> all{
         {"title", &TitleFrame, nullptr, TitleNoticeLines},
     };
-    for (const RegisteredMenu& named : registeredMenus()) {
-        all.push_back(
-            {std::string(named.menu->name), named.menu->frame, nullptr, named.menu->lines});
+    for (const Menu* menu : registeredMenus()) {
+        all.push_back({std::string(menu->name), menu->frame, nullptr, menu->lines});
     }
-    for (const RegisteredPages& group : registeredPages()) {
-        for (const Page& page : group.pages) {
+    for (const PageTable* table : registeredPages()) {
+        for (const Page& page : table->pages) {
             all.push_back({registeredPageName(page), page.frame, page.overlay, page.lines});
         }
     }

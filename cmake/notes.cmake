@@ -8,3 +8,31 @@ add_custom_target(content-notes
   COMMAND medref_notes_doc ${PROJECT_SOURCE_DIR}/docs/content-notes.md
   COMMENT "Writing docs/content-notes.md from the notes data"
   VERBATIM)
+
+# The lists of the sections in README.md, the man page and
+# docs/export-format.md are made from the sections between their markers
+# (src/lookup/section_lists.h); the section-lists target (also `make
+# notes`) writes them again, and a test fails when one differs.
+add_executable(medref_section_lists ${PROJECT_SOURCE_DIR}/tools/sectionlists/section_lists_main.cpp)
+target_link_libraries(medref_section_lists PRIVATE medref_lookup)
+set(MEDREF_SECTION_LIST_DOCUMENTS README.md docs/medref.1 docs/export-format.md)
+add_custom_target(section-lists
+  COMMAND medref_section_lists ${MEDREF_SECTION_LIST_DOCUMENTS}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Writing the section lists of ${MEDREF_SECTION_LIST_DOCUMENTS}"
+  VERBATIM)
+
+# The bash completion, with the sections and pages filled in; only the
+# installed program has one, so the web build, whose tools run under
+# Node.js with no file system of the build's, makes none.
+if(EMSCRIPTEN)
+  return()
+endif()
+set(MEDREF_COMPLETION ${PROJECT_BINARY_DIR}/medref.bash-completion)
+add_custom_command(OUTPUT ${MEDREF_COMPLETION}
+  COMMAND medref_section_lists --from ${PROJECT_SOURCE_DIR}/apps/medref/medref.bash-completion.in
+    --to ${MEDREF_COMPLETION}
+  DEPENDS medref_section_lists ${PROJECT_SOURCE_DIR}/apps/medref/medref.bash-completion.in
+  COMMENT "Writing the bash completion's sections and pages"
+  VERBATIM)
+add_custom_target(medref_completion ALL DEPENDS ${MEDREF_COMPLETION})

@@ -47,9 +47,9 @@ std::span<const TextLine> linesOf(const ScreenIdentity& screen) {
     if (screen.page != nullptr) {
         return screen.page->lines;
     }
-    for (const RegisteredMenu& named : registeredMenus()) {
-        if (named.menu->name == screen.name) {
-            return named.menu->lines;
+    for (const Menu* menu : registeredMenus()) {
+        if (menu->name == screen.name) {
+            return menu->lines;
         }
     }
     for (const RegisteredNotice& notice : registeredNotices()) {
@@ -74,7 +74,7 @@ std::vector<AtlasNote> notesOnScreen(const ScreenIdentity& screen) {
             if (lines.data() != drawn.data() || lines.size() != drawn.size()) {
                 continue;
             }
-            for (const LineNote& note : section.notes->lines) {
+            for (const LineNote& note : section.notes.lines) {
                 if (note.page == static_cast<int>(p) + 1) {
                     notes.push_back({note.row, std::string(lookup::kindName(note.kind)),
                                      std::string(note.quoted), std::string(note.text)});

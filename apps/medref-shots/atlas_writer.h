@@ -49,7 +49,7 @@ class AtlasWriter final : public ScreenObserver {
 
     const std::vector<AtlasEntry>& entries() const { return entries_; }
     int unknownScreens() const { return unknown_; }
-    // The screens of the system that the run never showed.
+    // The screens of the program that the run never showed.
     std::vector<std::string> missing() const;
 
   private:
@@ -67,7 +67,7 @@ struct AtlasResult {
     std::vector<std::string> missing;
     int unknownScreens = 0;
 
-    // Every screen of the system appeared, each was recognised, and the run
+    // Every screen of the program appeared, each was recognised, and the run
     // came to a designed end.
     bool complete() const {
         return missing.empty() && unknownScreens == 0 && program.exitStatus == 0;

@@ -1,6 +1,6 @@
 // medref-shots: runs the program on the off-screen backend with a scripted
 // key sequence and the virtual clock, and records every screen it shows; or
-// writes the atlas of every distinct screen of the system.
+// writes the atlas of every distinct screen of the program.
 
 #include <cstring>
 #include <iostream>
@@ -46,7 +46,7 @@ PNG of every distinct screen, named by what it shows (01-title.png,
 their hold, and index.html showing them all in order.
 
 Exit status: the program's own (0 for every designed end, 1 after a fatal
-error), or 2 for bad arguments. --atlas: 0 when every screen of the system
+error), or 2 for bad arguments. --atlas: 0 when every screen of the program
 appeared and was recognised, 1 otherwise.
 )";
 
@@ -81,7 +81,7 @@ int atlas(const Arguments& args) {
     }
     if (result.unknownScreens > 0) {
         std::cerr << "medref-shots: " << result.unknownScreens
-                  << " screens matched no screen of the system (see NN-unknown.png)\n";
+                  << " screens matched no screen of the program (see NN-unknown.png)\n";
     }
     if (result.program.exitStatus != 0) {
         std::cerr << "medref-shots: the tour ended by "

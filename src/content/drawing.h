@@ -7,7 +7,7 @@
 
 namespace medref {
 
-// Steps 1 to 5 of the drawing sequence: clear, mode 9, the style's text
+// The frame, as every framed screen starts: clear, mode 9, the style's text
 // colour, its two figures, its fill.
 void drawFrame(Screen& screen, const FrameStyle& style);
 

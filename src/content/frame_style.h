@@ -9,7 +9,7 @@ namespace medref {
 // of its screens go.
 struct TextColumns {
     int first = 1;
-    int last = 78;  // no text of the system goes past column 78
+    int last = 78;  // no text of the program goes past column 78
 };
 
 // A named frame: an optional text colour, a blank move to the outline's start
@@ -23,6 +23,10 @@ struct FrameStyle {
     std::optional<int> fillColour{};  // none: a figure-only style, drawn as an overlay
     int borderColour = 15;
     TextColumns inside{};
+    // The last text row wholly above the frame's bottom edge (cells are 14
+    // pixels high); none for a figure-only style, so that a framed style
+    // that forgets it fits no line at all.
+    int lastRow = 0;
 };
 
 }  // namespace medref

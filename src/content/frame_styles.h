@@ -6,7 +6,7 @@
 
 namespace medref {
 
-// Every frame of the system, figure strings exactly as stored: "BM 140,60" and
+// Every frame of the program, figure strings exactly as stored: "BM 140,60" and
 // "BM 220,80" have no blank after the comma, and the main menu's outline ends
 // with a blank.
 inline constexpr FrameStyle TitleFrame{
@@ -16,6 +16,7 @@ inline constexpr FrameStyle TitleFrame{
     .fillColour = 9,
     .borderColour = 2,
     .inside = {.first = 19, .last = 65},
+    .lastRow = 18,
 };
 inline constexpr FrameStyle MainMenuFrame{
     .name = "MainMenuFrame",
@@ -25,6 +26,7 @@ inline constexpr FrameStyle MainMenuFrame{
     .fillColour = 9,
     .borderColour = 3,
     .inside = {.first = 17, .last = 66},
+    .lastRow = 20,
 };
 inline constexpr FrameStyle AbbrevMenuFrame{
     .name = "AbbrevMenuFrame",
@@ -34,6 +36,7 @@ inline constexpr FrameStyle AbbrevMenuFrame{
     .fillColour = 11,
     .borderColour = 1,
     .inside = {.first = 22, .last = 61},
+    .lastRow = 20,
 };
 inline constexpr FrameStyle AbbrevPageFrame{
     .name = "AbbrevPageFrame",
@@ -43,6 +46,7 @@ inline constexpr FrameStyle AbbrevPageFrame{
     .fillColour = 11,
     .borderColour = 1,
     .inside = {.first = 3, .last = 76},
+    .lastRow = 23,
 };
 inline constexpr FrameStyle AbbrevPageFrameTall{
     .name = "AbbrevPageFrameTall",
@@ -52,6 +56,7 @@ inline constexpr FrameStyle AbbrevPageFrameTall{
     .fillColour = 11,
     .borderColour = 1,
     .inside = {.first = 3, .last = 76},
+    .lastRow = 22,
 };
 inline constexpr FrameStyle CategoryPageFrame{
     .name = "CategoryPageFrame",
@@ -61,6 +66,7 @@ inline constexpr FrameStyle CategoryPageFrame{
     .fillColour = 1,
     .borderColour = 3,
     .inside = {.first = 3, .last = 78},
+    .lastRow = 22,
 };
 inline constexpr FrameStyle CprMenuFrame{
     .name = "CprMenuFrame",
@@ -70,6 +76,7 @@ inline constexpr FrameStyle CprMenuFrame{
     .fillColour = 8,
     .borderColour = 3,
     .inside = {.first = 20, .last = 58},
+    .lastRow = 16,
 };
 inline constexpr FrameStyle CprPageFrame{
     .name = "CprPageFrame",
@@ -79,6 +86,7 @@ inline constexpr FrameStyle CprPageFrame{
     .fillColour = 8,
     .borderColour = 3,
     .inside = {.first = 3, .last = 78},
+    .lastRow = 23,
 };
 inline constexpr FrameStyle CprPageFrameHigh{
     .name = "CprPageFrameHigh",
@@ -88,6 +96,7 @@ inline constexpr FrameStyle CprPageFrameHigh{
     .fillColour = 8,
     .borderColour = 3,
     .inside = {.first = 3, .last = 78},
+    .lastRow = 22,
 };
 inline constexpr FrameStyle LabValuesGrid{
     .name = "LabValuesGrid",
@@ -103,6 +112,7 @@ inline constexpr FrameStyle ClassMenuFrame{
     .fillColour = 11,
     .borderColour = 3,
     .inside = {.first = 6, .last = 74},
+    .lastRow = 18,
 };
 inline constexpr FrameStyle ClassPageFrame{
     .name = "ClassPageFrame",
@@ -112,6 +122,7 @@ inline constexpr FrameStyle ClassPageFrame{
     .fillColour = 11,
     .borderColour = 3,
     .inside = {.first = 3, .last = 78},
+    .lastRow = 23,
 };
 inline constexpr FrameStyle SuffixMenuFrame{
     .name = "SuffixMenuFrame",
@@ -120,6 +131,7 @@ inline constexpr FrameStyle SuffixMenuFrame{
     .fillColour = 4,
     .borderColour = 2,
     .inside = {.first = 6, .last = 74},
+    .lastRow = 18,
 };
 inline constexpr FrameStyle SuffixPageFrame{
     .name = "SuffixPageFrame",
@@ -128,6 +140,7 @@ inline constexpr FrameStyle SuffixPageFrame{
     .fillColour = 4,
     .borderColour = 2,
     .inside = {.first = 6, .last = 75},
+    .lastRow = 21,
 };
 inline constexpr FrameStyle SuffixPageFrameLow{
     .name = "SuffixPageFrameLow",
@@ -136,6 +149,7 @@ inline constexpr FrameStyle SuffixPageFrameLow{
     .fillColour = 4,
     .borderColour = 2,
     .inside = {.first = 6, .last = 75},
+    .lastRow = 22,
 };
 inline constexpr FrameStyle HotlineFrame{
     .name = "HotlineFrame",
@@ -144,6 +158,7 @@ inline constexpr FrameStyle HotlineFrame{
     .fillColour = 2,
     .borderColour = 4,
     .inside = {.first = 5, .last = 75},
+    .lastRow = 22,
 };
 
 inline constexpr const FrameStyle* AllFrameStyles[] = {

@@ -28,11 +28,16 @@ constexpr bool inRowOrder(std::span<const TextLine> lines) {
     return true;
 }
 
-// Every line starts and ends inside the frame's columns; the row given, if
-// any, is the one line that runs exactly one column over the inner edge.
+// Every line has text, starts and ends inside the frame's columns and lies
+// on a row above its bottom edge; the row given, if any, is the one line
+// that runs exactly one column over the inner edge. A line left out of a
+// table whose size was kept is an empty line at row 0, and fits no frame.
 constexpr bool fitsFrame(std::span<const TextLine> lines, const FrameStyle& frame,
                          int overhangingRow = 0) {
     for (const TextLine& line : lines) {
+        if (line.text.empty() || line.row < 1 || line.row > frame.lastRow) {
+            return false;
+        }
         const int end = line.column + static_cast<int>(line.text.size()) - 1;
         const int allowed = frame.inside.last + (line.row == overhangingRow ? 1 : 0);
         if (line.column < frame.inside.first || end > allowed ||

@@ -1,5 +1,6 @@
 #include "content/program_screens.h"
 
+#include "content/frame_styles.h"
 #include "content/quoted_lines.h"
 
 namespace medref {
@@ -36,5 +37,9 @@ constexpr std::array<TextLine, 3> ClosingNoticeLines{{
 static_assert(quotedAsListed(TitleNoticeLines, "TitleNoticeLines"));
 static_assert(quotedAsListed(MainMenuLines, "MainMenuLines"));
 static_assert(quotedAsListed(ClosingNoticeLines, "ClosingNoticeLines"));
+// A line left out of a table whose size was kept would be an empty line at
+// row 0; it fits no frame.
+static_assert(fitsFrame(TitleNoticeLines, TitleFrame));
+static_assert(fitsFrame(MainMenuLines, MainMenuFrame));
 
 }  // namespace medref

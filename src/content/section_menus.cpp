@@ -3,6 +3,7 @@
 #include "content/abbrev_section.h"
 #include "content/class_section.h"
 #include "content/cpr_section.h"
+#include "content/frame_styles.h"
 #include "content/quoted_lines.h"
 #include "content/suffix_section.h"
 
@@ -55,5 +56,11 @@ static_assert(quotedAsListed(AbbrevMenuLines, "AbbrevMenuLines"));
 static_assert(quotedAsListed(SuffixMenuLines, "SuffixMenuLines"));
 static_assert(quotedAsListed(CprMenuLines, "CprMenuLines"));
 static_assert(quotedAsListed(ClassMenuLines, "ClassMenuLines"));
+// A line left out of a table whose size was kept would be an empty line at
+// row 0; it fits no frame.
+static_assert(fitsFrame(AbbrevMenuLines, AbbrevMenuFrame));
+static_assert(fitsFrame(SuffixMenuLines, SuffixMenuFrame));
+static_assert(fitsFrame(CprMenuLines, CprMenuFrame));
+static_assert(fitsFrame(ClassMenuLines, ClassMenuFrame));
 
 }  // namespace medref

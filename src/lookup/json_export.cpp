@@ -105,8 +105,7 @@ void writeSection(std::string& out, const ReferenceSection& section) {
         out += "[\n";
         for (std::size_t i = 0; i < page.lines.size(); ++i) {
             out += "        ";
-            writeLine(out, page.lines, page.lines[i], section.notes->lines,
-                      static_cast<int>(p) + 1);
+            writeLine(out, page.lines, page.lines[i], section.notes.lines, static_cast<int>(p) + 1);
             out += i + 1 < page.lines.size() ? ",\n" : "\n";
         }
         out += "      ]}";
@@ -116,7 +115,7 @@ void writeSection(std::string& out, const ReferenceSection& section) {
     field(out, "notes");
     out += "[";
     bool first = true;
-    for (const NoteGroup& group : section.notes->groups) {
+    for (const NoteGroup& group : section.notes.groups) {
         for (std::string_view note : group.notes) {
             out += first ? "\n       " : ",\n       ";
             first = false;

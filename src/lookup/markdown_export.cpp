@@ -63,7 +63,7 @@ void lineNoteItem(std::string& out, const ReferenceSection& section, const LineN
 }
 
 void groups(std::string& out, const ReferenceSection& section, std::string_view level) {
-    for (const NoteGroup& group : section.notes->groups) {
+    for (const NoteGroup& group : section.notes.groups) {
         out += '\n';
         out += level;
         out += group.heading;
@@ -101,7 +101,7 @@ void writeMarkdownExport(std::string& out) {
                 "\n\nRow numbers, then q for a line quoted from the historical reference or w "
                 "for one written for this edition.\n\n```text\n";
             const std::vector<ScreenRow> rows =
-                screenRows(section.pages[p].lines, section.notes->lines, number);
+                screenRows(section.pages[p].lines, section.notes.lines, number);
             int left = 80;
             for (const ScreenRow& row : rows) left = std::min(left, row.column);
             for (const ScreenRow& row : rows) {
@@ -116,7 +116,7 @@ void writeMarkdownExport(std::string& out) {
             }
             out += "```\n";
             bool first = true;
-            for (const LineNote& note : section.notes->lines) {
+            for (const LineNote& note : section.notes.lines) {
                 if (note.page != number) continue;
                 out += first ? "\n" : "";
                 first = false;
@@ -151,11 +151,11 @@ void writeNotesDocument(std::string& out) {
         out += " (`medref show ";
         out += section.name;
         out += "`)\n\n";
-        out += section.notes->intro;
+        out += section.notes.intro;
         out += '\n';
-        if (!section.notes->lines.empty()) {
+        if (!section.notes.lines.empty()) {
             out += "\n### Notes on lines\n\n";
-            for (const LineNote& note : section.notes->lines) {
+            for (const LineNote& note : section.notes.lines) {
                 lineNoteItem(out, section, note);
             }
         }

@@ -1,88 +1,39 @@
 #include "lookup/reference.h"
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "lookup/section_words.h"
 #include "navigation/screen_registry.h"
 
 namespace medref::lookup {
 namespace {
-
-// What the lookup commands say of each section, in the order the main menu
-// offers them, then the program's own screens. The pages themselves come
-// from the screen registry.
-struct SectionText {
-    std::string_view name;
-    std::string_view title;
-    std::string_view covers;
-    const SectionNotes* notes;
-};
-
-constexpr std::string_view OwnScreens = "menus";
-
-constexpr SectionText SectionTexts[] = {
-    {"categories", "General drug categories", "main menu choice 1: the six pages read in turn",
-     &CategoryNotes},
-    {"abbreviations", "Medical abbreviations", "main menu choice 2: the ten pages", &AbbrevNotes},
-    {"suffixes", "Medical suffixes and prefixes", "main menu choice 3: the five pages",
-     &SuffixNotes},
-    {"cpr", "CPR and diabetic information", "main menu choice 4, then 1: the CPR page", &CprNotes},
-    {"lab", "Laboratory tests and values",
-     "main menu choice 4, then 2 (the two lab test pages) and 3 (the lab values page)", &LabNotes},
-    {"classifications", "Drug therapeutic classifications",
-     "main menu choice 5: pages 1 to 13; page 14 (V to Z) is held but no menu choice shows it",
-     &ClassNotes},
-    {"hotline", "National medical hot-line numbers", "main menu choice 6: the one page",
-     &HotlineNotes},
-    {OwnScreens, "Title notice, menus and closing notice",
-     "the program's own screens: the title notice, the main menu, the four section menus and the "
-     "closing notice",
-     &ScreenNotes},
-};
 
 // Built on first use: the page tables of the content library are complete by
 // then, whatever the order of static initialisation.
 class Reference {
   public:
     Reference() {
-        for (const RegisteredPages& group : registeredPages()) {
-            if (textOf(group.section) == nullptr) {
-                throw std::logic_error("the registry's section '" + std::string(group.section) +
-                                       "' has no entry in the lookup's sections");
-            }
-        }
-        pages_.reserve(std::size(SectionTexts));
-        for (const SectionText& text : SectionTexts) {
+        pages_.reserve(sectionWords().size() + 1);
+        for (const SectionWords& words : sectionWords()) {
             std::vector<ReferencePage>& pages = pages_.emplace_back();
-            if (text.name == OwnScreens) {
-                addOwnScreens(pages);
-            } else {
-                addPages(text.name, pages);
-            }
-            if (pages.empty()) {
-                throw std::logic_error("the lookup's section '" + std::string(text.name) +
-                                       "' has no page in the registry");
-            }
-            sections_.push_back({text.name, text.title, text.covers, pages, text.notes});
+            addPages(words, pages);
+            sections_.push_back(
+                {words.name, words.title, words.covers, pages, words.notes, words.layout});
         }
+        const SectionWords& own = ownScreensWords();
+        std::vector<ReferencePage>& pages = pages_.emplace_back();
+        addOwnScreens(pages);
+        sections_.push_back({own.name, own.title, own.covers, pages, own.notes, own.layout});
     }
 
     std::span<const ReferenceSection> sections() const { return sections_; }
 
   private:
-    static const SectionText* textOf(std::string_view name) {
-        for (const SectionText& text : SectionTexts) {
-            if (text.name == name) {
-                return &text;
-            }
-        }
-        return nullptr;
-    }
-
     std::string_view keep(std::string text) { return strings_.emplace_back(std::move(text)); }
 
     // "page 3" or "page 3 (lab values)". Built by appending: GCC 12 warns
@@ -98,41 +49,41 @@ class Reference {
 
     // Pages are numbered across the section's tables; where it has several,
     // each page is also named after its table.
-    void addPages(std::string_view section, std::vector<ReferencePage>& pages) {
-        std::vector<const RegisteredPages*> groups;
-        for (const RegisteredPages& group : registeredPages()) {
-            if (group.section == section) {
-                groups.push_back(&group);
-            }
-        }
-        for (const RegisteredPages* group : groups) {
-            for (std::size_t i = 0; i < group->pages.size(); ++i) {
+    void addPages(const SectionWords& words, std::vector<ReferencePage>& pages) {
+        for (const TableWords& table : words.tables) {
+            const std::span<const Page> tablePages = table.table->pages;
+            for (std::size_t i = 0; i < tablePages.size(); ++i) {
                 const std::size_t number = pages.size() + 1;
-                if (groups.size() == 1) {
+                if (words.tables.size() == 1) {
                     pages.push_back({keep(std::to_string(number)), keep(pageTitle(number)),
-                                     group->pages[i].lines});
+                                     tablePages[i].lines});
                     continue;
                 }
-                std::string name(group->lookupName);
-                if (group->pages.size() > 1) {
+                std::string name(table.name);
+                if (tablePages.size() > 1) {
                     name.append("-").append(std::to_string(i + 1));
                 }
-                pages.push_back({keep(std::move(name)), keep(pageTitle(number, group->title)),
-                                 group->pages[i].lines});
+                pages.push_back({keep(std::move(name)), keep(pageTitle(number, table.title)),
+                                 tablePages[i].lines, table.name});
             }
         }
     }
 
-    void addOwnScreens(std::vector<ReferencePage>& pages) {
-        auto add = [&](std::string_view name, std::string_view title,
-                       std::span<const TextLine> lines) {
-            pages.push_back({name, keep(pageTitle(pages.size() + 1, title)), lines});
-        };
-        add(titleNotice().lookupName, titleNotice().title, titleNotice().lines);
-        for (const RegisteredMenu& named : registeredMenus()) {
-            add(named.lookupName, named.title, named.menu->lines);
+    static std::span<const TextLine> noticeLines(std::string_view name) {
+        for (const RegisteredNotice& notice : registeredNotices()) {
+            if (notice.name == name) {
+                return notice.lines;
+            }
         }
-        add(closingNotice().lookupName, closingNotice().title, closingNotice().lines);
+        return {};
+    }
+
+    void addOwnScreens(std::vector<ReferencePage>& pages) {
+        for (const OwnScreenWords& screen : ownScreenWords()) {
+            const std::span<const TextLine> lines =
+                screen.menu != nullptr ? screen.menu->lines : noticeLines(screen.notice);
+            pages.push_back({screen.name, keep(pageTitle(pages.size() + 1, screen.title)), lines});
+        }
     }
 
     std::deque<std::string> strings_;  // names and titles made here; a deque keeps them in place
@@ -151,28 +102,103 @@ std::span<const ReferenceSection> referenceSections() {
     return reference().sections();
 }
 
-const ReferenceSection* findSection(std::string_view name) {
-    for (const ReferenceSection& section : referenceSections()) {
-        if (section.name == name) {
-            return &section;
-        }
+namespace {
+
+bool sameFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        };
+        if (lower(a[i]) != lower(b[i])) return false;
     }
-    return nullptr;
+    return true;
 }
 
-int findPage(const ReferenceSection& section, std::string_view name) {
-    for (std::size_t i = 0; i < section.pages.size(); ++i) {
-        if (section.pages[i].name == name) {
-            return static_cast<int>(i) + 1;
-        }
+bool startsFolded(std::string_view text, std::string_view prefix) {
+    return !prefix.empty() && prefix.size() <= text.size() &&
+           sameFolded(text.substr(0, prefix.size()), prefix);
+}
+
+// A name and what it stands for, as the matching below weighs them.
+template <typename T>
+struct Candidate {
+    std::string_view name;
+    std::vector<T> stands;
+};
+
+// A whole name wins; else the prefix must lead to one thing only, where a
+// table's name stands for its pages and so covers their own names.
+template <typename T>
+NameMatch<T> matchName(const std::vector<Candidate<T>>& candidates, std::string_view typed) {
+    for (const Candidate<T>& c : candidates) {
+        if (sameFolded(c.name, typed)) return {c.stands, false};
     }
+    std::vector<const Candidate<T>*> prefixed;
+    for (const Candidate<T>& c : candidates) {
+        if (startsFolded(c.name, typed)) prefixed.push_back(&c);
+    }
+    const auto covers = [](const Candidate<T>& wide, const Candidate<T>& narrow) {
+        return std::all_of(narrow.stands.begin(), narrow.stands.end(), [&](const T& t) {
+            return std::find(wide.stands.begin(), wide.stands.end(), t) != wide.stands.end();
+        });
+    };
+    std::vector<const Candidate<T>*> kept;
+    for (const Candidate<T>* c : prefixed) {
+        const bool coveredByAnother = std::any_of(prefixed.begin(), prefixed.end(), [&](auto* o) {
+            return o != c && o->stands.size() > c->stands.size() && covers(*o, *c);
+        });
+        if (!coveredByAnother) kept.push_back(c);
+    }
+    if (kept.size() == 1) return {kept.front()->stands, false};
+    NameMatch<T> match;
+    for (const Candidate<T>* c : kept) {
+        match.found.insert(match.found.end(), c->stands.begin(), c->stands.end());
+    }
+    match.ambiguous = kept.size() > 1;
+    return match;
+}
+
+}  // namespace
+
+NameMatch<const ReferenceSection*> matchSection(std::string_view name) {
+    std::vector<Candidate<const ReferenceSection*>> candidates;
+    for (const ReferenceSection& section : referenceSections()) {
+        candidates.push_back({section.name, {&section}});
+    }
+    return matchName(candidates, name);
+}
+
+NameMatch<int> matchPages(const ReferenceSection& section, std::string_view name) {
     int number = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error != std::errc{} || end != name.data() + name.size() || number < 1 ||
-        static_cast<std::size_t>(number) > section.pages.size()) {
-        return 0;
+    if (error == std::errc{} && end == name.data() + name.size()) {
+        if (number >= 1 && static_cast<std::size_t>(number) <= section.pages.size()) {
+            return {{number}, false};
+        }
+        return {};
     }
-    return number;
+    std::vector<Candidate<int>> candidates;
+    for (std::size_t i = 0; i < section.pages.size(); ++i) {
+        const ReferencePage& page = section.pages[i];
+        const int pageNumber = static_cast<int>(i) + 1;
+        candidates.push_back({page.name, {pageNumber}});
+        if (page.table.empty() || page.table == page.name) continue;
+        auto table = std::find_if(candidates.begin(), candidates.end(),
+                                  [&](const Candidate<int>& c) { return c.name == page.table; });
+        if (table == candidates.end()) {
+            candidates.push_back({page.table, {}});
+            table = candidates.end() - 1;
+        }
+        table->stands.push_back(pageNumber);
+    }
+    // "lab tests" as the page titles print it: the section's name, then the table's.
+    if (name.size() > section.name.size() + 1 && startsFolded(name, section.name) &&
+        name[section.name.size()] == ' ') {
+        const NameMatch<int> titled = matchName(candidates, name.substr(section.name.size() + 1));
+        if (!titled.found.empty() && !titled.ambiguous) return titled;
+    }
+    return matchName(candidates, name);
 }
 
 }  // namespace medref::lookup

@@ -61,7 +61,7 @@ std::vector<ScreenRow> screenRows(std::span<const TextLine> lines, std::span<con
         row.column = row.lines.front()->column;
         for (const TextLine* line : row.lines) {
             const std::size_t at = static_cast<std::size_t>(line->column - row.column);
-            // Lines of a row never overlap on a screen of the system; if one
+            // Lines of a row never overlap on a screen of the program; if one
             // did, a blank still keeps the two apart.
             row.text.append(
                 at > row.text.size() ? at - row.text.size() : (row.text.empty() ? 0 : 1), ' ');

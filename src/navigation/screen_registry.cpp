@@ -1,18 +1,14 @@
-// The lists of every screen. A new section is a line in each list it has
-// screens in; the registry test says which one was forgotten.
+// The registry, made on first use from the main menu's records, so that a
+// new section is listed by its rule at the main menu and its Section record.
 
 #include "navigation/screen_registry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
-#include "content/abbrev_section.h"
-#include "content/category_section.h"
-#include "content/class_section.h"
-#include "content/cpr_section.h"
-#include "content/hotline_page.h"
 #include "content/program_screens.h"
-#include "content/suffix_section.h"
 #include "navigation/menus.h"
 #include "navigation/notices.h"
 
@@ -20,60 +16,9 @@ namespace medref {
 
 namespace {
 
-const std::array<RegisteredSection, 6> Sections{{
-    {.choice = 1, .section = &DrugCategories},
-    {.choice = 2, .section = &Abbreviations},
-    {.choice = 3, .section = &SuffixesPrefixes},
-    {.choice = 4, .section = &CprLab},
-    {.choice = 5, .section = &DrugClassifications},
-    {.choice = 6, .section = &Hotlines},
-}};
-
-const std::array<RegisteredMenu, 5> Menus{{
-    {.menu = &MainMenu, .lookupName = "main", .title = "main menu"},
-    {.menu = &AbbrevMenu, .lookupName = "abbreviations", .title = "abbreviations menu"},
-    {.menu = &SuffixMenu, .lookupName = "suffixes", .title = "suffixes and prefixes menu"},
-    {.menu = &CprMenu, .lookupName = "cpr", .title = "CPR and laboratory menu"},
-    {.menu = &ClassMenu, .lookupName = "classifications", .title = "classifications menu"},
-}};
-
-const std::array<RegisteredPages, 8> Pages{{
-    {.name = "category-page", .section = "categories", .pages = CategoryPages},
-    {.name = "abbrev-page", .section = "abbreviations", .pages = AbbrevPages},
-    {.name = "suffix-page", .section = "suffixes", .pages = SuffixPages},
-    {.name = "cpr-page",
-     .section = "cpr",
-     .pages = std::span<const Page>(&CprDiabeticPage, 1),
-     .numbered = false},
-    {.name = "lab-tests-page",
-     .section = "lab",
-     .pages = LabTestsPages,
-     .lookupName = "tests",
-     .title = "lab tests"},
-    {.name = "lab-values",
-     .section = "lab",
-     .pages = std::span<const Page>(&LabValuesPage, 1),
-     .numbered = false,
-     .lookupName = "values",
-     .title = "lab values"},
-    {.name = "class-page", .section = "classifications", .pages = ClassPages, .shownPages = 13},
-    {.name = "hotline",
-     .section = "hotline",
-     .pages = std::span<const Page>(&HotlinePage, 1),
-     .numbered = false},
-}};
-
 const std::array<RegisteredNotice, 2> Notices{{
-    {.name = TitleNoticeName,
-     .mode = ScreenMode::Graphics16,
-     .lines = TitleNoticeLines,
-     .lookupName = "title",
-     .title = "title notice"},
-    {.name = ClosingNoticeName,
-     .mode = ScreenMode::Text,
-     .lines = ClosingNoticeLines,
-     .lookupName = "closing",
-     .title = "closing notice"},
+    {.name = TitleNoticeName, .mode = ScreenMode::Graphics16, .lines = TitleNoticeLines},
+    {.name = ClosingNoticeName, .mode = ScreenMode::Text, .lines = ClosingNoticeLines},
 }};
 
 std::string numbered(std::string_view name, std::size_t number) {
@@ -82,16 +27,56 @@ std::string numbered(std::string_view name, std::size_t number) {
     return std::string(name) + digits;
 }
 
+struct Registry {
+    std::vector<RegisteredSection> sections;
+    std::vector<const Menu*> menus;
+    std::vector<const PageTable*> tables;
+    // Every page's name, made once so that the observers may keep them.
+    std::vector<std::pair<const Page*, std::string>> pageNames;
+};
+
+Registry walk() {
+    Registry r;
+    for (const ChoiceRule& rule : MainMenu.rules) {
+        if (rule.action.kind == ActionKind::OpenSection) {
+            r.sections.push_back({.choice = rule.low, .section = rule.action.section});
+        }
+    }
+    std::stable_sort(
+        r.sections.begin(), r.sections.end(),
+        [](const RegisteredSection& a, const RegisteredSection& b) { return a.choice < b.choice; });
+    r.menus.push_back(&MainMenu);
+    for (const RegisteredSection& entry : r.sections) {
+        if (entry.section->menu != nullptr) {
+            r.menus.push_back(entry.section->menu);
+        }
+        r.tables.insert(r.tables.end(), entry.section->tables.begin(), entry.section->tables.end());
+    }
+    for (const PageTable* table : r.tables) {
+        for (std::size_t i = 0; i < table->pages.size(); ++i) {
+            r.pageNames.emplace_back(&table->pages[i], table->naming == PageNaming::Numbered
+                                                           ? numbered(table->name, i + 1)
+                                                           : std::string(table->name));
+        }
+    }
+    return r;
+}
+
+const Registry& registry() {
+    static const Registry r = walk();
+    return r;
+}
+
 }  // namespace
 
 std::span<const RegisteredSection> registeredSections() {
-    return Sections;
+    return registry().sections;
 }
-std::span<const RegisteredMenu> registeredMenus() {
-    return Menus;
+std::span<const Menu* const> registeredMenus() {
+    return registry().menus;
 }
-std::span<const RegisteredPages> registeredPages() {
-    return Pages;
+std::span<const PageTable* const> registeredPages() {
+    return registry().tables;
 }
 std::span<const RegisteredNotice> registeredNotices() {
     return Notices;
@@ -105,28 +90,11 @@ const RegisteredNotice& closingNotice() {
 }
 
 std::string registeredPageName(const Page& page) {
-    for (const RegisteredPages& group : Pages) {
-        for (std::size_t i = 0; i < group.pages.size(); ++i) {
-            if (&group.pages[i] == &page) {
-                return group.numbered ? numbered(group.name, i + 1) : std::string(group.name);
-            }
-        }
-    }
-    return {};
+    return std::string(pageIdentity(page).name);
 }
 
 ScreenIdentity pageIdentity(const Page& page) {
-    // Names made once, so that the observers may keep them for the run.
-    static const std::vector<std::pair<const Page*, std::string>> names = [] {
-        std::vector<std::pair<const Page*, std::string>> made;
-        for (const RegisteredPages& group : Pages) {
-            for (const Page& each : group.pages) {
-                made.emplace_back(&each, registeredPageName(each));
-            }
-        }
-        return made;
-    }();
-    for (const auto& [known, name] : names) {
+    for (const auto& [known, name] : registry().pageNames) {
         if (known == &page) {
             return {.name = name, .page = &page};
         }
@@ -139,13 +107,13 @@ std::vector<std::string> allScreenNames() {
     for (const RegisteredNotice& notice : Notices) {
         names.emplace_back(notice.name);
     }
-    for (const RegisteredMenu& menu : Menus) {
-        names.emplace_back(menu.menu->name);
-        names.emplace_back(menu.menu->notice.name);
+    for (const Menu* menu : registeredMenus()) {
+        names.emplace_back(menu->name);
+        names.emplace_back(menu->notice.name);
     }
-    for (const RegisteredPages& group : Pages) {
-        for (std::size_t i = 0; i < group.shownCount(); ++i) {
-            names.push_back(registeredPageName(group.pages[i]));
+    for (const PageTable* table : registeredPages()) {
+        for (std::size_t i = 0; i < table->shownCount(); ++i) {
+            names.push_back(registeredPageName(table->pages[i]));
         }
     }
     return names;

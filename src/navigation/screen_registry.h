@@ -1,16 +1,14 @@
 #pragma once
 
-// Every screen of the system, listed once, with the short names that the
-// screen atlas, the tests, the benchmarks and the fuzzers use. Everything
-// that needs "every menu" or "every page" reads these lists; a test checks
-// them against what the main menu, the sections and the menus can reach, and
-// the atlas test checks that the tour shows every screen named here.
+// Every screen of the program, found by walking the main menu's records: the
+// sections its rules open, their menus and their page tables, and the two
+// notices of every run. The screen atlas, the tests, the benchmarks, the
+// fuzzers and the lookup commands read it; a test checks it against what the
+// menus' choices reach, and the atlas test checks that the tour shows every
+// screen named here.
 
-#include <cstddef>
-#include <limits>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "content/page.h"
@@ -26,48 +24,20 @@ struct RegisteredSection {
     const Section* section = nullptr;
 };
 
-// A menu; the menu and its wrong-number notice carry their own names.
-struct RegisteredMenu {
-    const Menu* menu = nullptr;
-    std::string_view lookupName;  // as `medref show menus NAME` takes it: "abbreviations"
-    std::string_view title;       // as the lookup commands print it: "abbreviations menu"
-};
-
-inline constexpr std::size_t EveryPageShown = std::numeric_limits<std::size_t>::max();
-
-// Pages of one table: numbered from 1 under one name ("abbrev-page-03"), or
-// a single page with a name of its own ("hotline").
-struct RegisteredPages {
-    std::string_view name;
-    std::string_view section;  // as a user names it: "abbreviations", "lab"
-    std::span<const Page> pages;
-    bool numbered = true;
-    // How many pages, from the first on, some choice shows; the rest are
-    // held in the table only.
-    std::size_t shownPages = EveryPageShown;
-    // Where a section has several tables: what a user types for them
-    // ("tests" for "tests-1", "values") and what the lookup commands print.
-    std::string_view lookupName{};
-    std::string_view title{};
-
-    std::size_t shownCount() const { return shownPages < pages.size() ? shownPages : pages.size(); }
-};
-
 // A screen of the program's own flow that is neither a menu nor a page.
 struct RegisteredNotice {
     std::string_view name;
     ScreenMode mode = ScreenMode::Graphics16;
     std::span<const TextLine> lines;
-    std::string_view lookupName;  // as `medref show menus NAME` takes it: "title"
-    std::string_view title;       // "title notice"
 };
 
-// The order of the program's own screens where they are listed together:
-// the title notice, the menus, then the closing notice.
-
+// The sections in the order of their main-menu numbers.
 std::span<const RegisteredSection> registeredSections();
-std::span<const RegisteredMenu> registeredMenus();
-std::span<const RegisteredPages> registeredPages();
+// The main menu, then the sections' menus in that order.
+std::span<const Menu* const> registeredMenus();
+// Every section's page tables, in the sections' order.
+std::span<const PageTable* const> registeredPages();
+// The title notice, then the closing notice.
 std::span<const RegisteredNotice> registeredNotices();
 const RegisteredNotice& titleNotice();
 const RegisteredNotice& closingNotice();

@@ -4,7 +4,7 @@
 
 namespace medref {
 
-// A failure of the system itself. It unwinds to runProgram, which prints the
+// A failure of the program itself. It unwinds to runProgram, which prints the
 // one-line report, restores the display and ends with a non-zero status.
 struct FatalError {
     int number = 5;    // 5: illegal function call, 6: overflow

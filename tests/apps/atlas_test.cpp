@@ -1,4 +1,4 @@
-// The screen atlas of medref-shots: the tour shows every screen of the system,
+// The screen atlas of medref-shots: the tour shows every screen of the program,
 // each is named by what it shows and captured at its prompt or its hold, and
 // index.html lists them in order.
 
@@ -14,6 +14,7 @@
 
 #include "atlas_writer.h"
 #include "content/content_notes.h"
+#include "lookup/reference.h"
 #include "tour_keys.h"
 
 namespace medref {
@@ -120,10 +121,9 @@ TEST_F(AtlasTest, TheIndexShowsTheNotesUnderEachScreen) {
     std::size_t listed = 0;
     for (const AtlasEntry& e : result.entries) listed += e.notes.size();
     std::size_t expected = 0;
-    for (const SectionNotes* s : {&AbbrevNotes, &CategoryNotes, &SuffixNotes, &CprNotes, &LabNotes,
-                                  &HotlineNotes, &ClassNotes, &ScreenNotes}) {
-        for (const LineNote& note : s->lines) {
-            expected += s == &ClassNotes && note.page == 14 ? 0 : 1;
+    for (const lookup::ReferenceSection& section : lookup::referenceSections()) {
+        for (const LineNote& note : section.notes.lines) {
+            expected += &section.notes == &ClassNotes && note.page == 14 ? 0 : 1;
         }
     }
     EXPECT_EQ(listed, expected);

@@ -20,9 +20,9 @@ std::set<std::string> ownScreenNames() {
     for (const RegisteredNotice& notice : registeredNotices()) {
         names.emplace(notice.name);
     }
-    for (const RegisteredMenu& named : registeredMenus()) {
-        names.emplace(named.menu->name);
-        names.emplace(named.menu->notice.name);
+    for (const Menu* menu : registeredMenus()) {
+        names.emplace(menu->name);
+        names.emplace(menu->notice.name);
     }
     return names;
 }

@@ -56,9 +56,9 @@ void pause(milliseconds delay) {
 class TerminalStart : public ::testing::Test {
   protected:
     // The pane's shell notes the terminal's modes before and after the
-    // program and its status; `before` runs in the shell first. A signal
-    // `before` ignores is let through again for the pane's last command, so
-    // that it ends with its terminal.
+    // program and its status; `before` runs in the shell first. The shell
+    // that stays to keep the pane readable takes back any signal `before`
+    // ignored, so that it ends with its tmux server.
     void start(const std::string& before = "") {
         const std::string d = dir_.path();
         const std::string command = "ulimit -c 0; stty -g > " + d + "/before; " + before + " " +

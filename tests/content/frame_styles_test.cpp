@@ -227,5 +227,46 @@ TEST(FrameStyles, TheInsideColumnsAreThoseTheOutlineLeavesClear) {
     }
 }
 
+// The last row a style lets text take is the last one its bottom edge leaves
+// clear: the row under it holds the edge, across the middle of the frame.
+TEST(FrameStyles, TheLastRowIsTheLastAboveTheBottomEdge) {
+    for (const FrameStyle* style : AllFrameStyles) {
+        if (!style->fillColour) {
+            continue;  // an overlay, with no lines of its own
+        }
+        OffscreenBackend backend;
+        Screen screen(backend);
+        drawFrame(screen, *style);
+        const int middleColumn = (style->inside.first + style->inside.last) / 2;
+        EXPECT_FALSE(cellHolds(screen.surface(), style->lastRow, middleColumn, style->borderColour))
+            << style->name << ": the bottom edge crosses row " << style->lastRow;
+        EXPECT_TRUE(
+            cellHolds(screen.surface(), style->lastRow + 1, middleColumn, style->borderColour))
+            << style->name << ": row " << style->lastRow + 1 << " is clear of the bottom edge too";
+    }
+}
+
+struct FitCase {
+    const char* name;
+    TextLine line;
+    bool fits;
+};
+
+TEST(FitsFrame, TakesOnlyLinesWithTextInsideTheColumnsAndAboveTheBottomEdge) {
+    const FrameStyle& frame = AbbrevMenuFrame;  // columns 22 to 61, rows to 20
+    const FitCase cases[] = {
+        {"a line inside", {20, 22, "(20)=Quit", LineOrigin::Quoted}, true},
+        {"a line on the bottom edge", {21, 22, "(20)=Quit", LineOrigin::Quoted}, false},
+        {"a line left of the frame", {10, 21, "(20)=Quit", LineOrigin::Quoted}, false},
+        {"a line past the right edge", {10, 55, "(20)=Quit", LineOrigin::Quoted}, false},
+        {"the empty line a forgotten entry leaves", {}, false},
+        {"a line at row 0", {0, 22, "(20)=Quit", LineOrigin::Quoted}, false},
+    };
+    for (const FitCase& c : cases) {
+        const TextLine lines[] = {c.line};
+        EXPECT_EQ(fitsFrame(lines, frame), c.fits) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace medref

@@ -18,8 +18,8 @@ namespace {
 // The words bash would offer after the line (which ends where the cursor is).
 std::set<std::string> offered(const std::string& line) {
     const std::string script =
-        "source /usr/share/bash-completion/bash_completion; source '" MEDREF_SOURCE_DIR
-        "/apps/medref/medref.bash-completion'; COMP_LINE=\"$1\"; COMP_POINT=${#COMP_LINE}; "
+        "source /usr/share/bash-completion/bash_completion; source '" MEDREF_COMPLETION
+        "'; COMP_LINE=\"$1\"; COMP_POINT=${#COMP_LINE}; "
         "read -ra COMP_WORDS <<<\"$1\"; [[ $1 == *\" \" ]] && COMP_WORDS+=(\"\"); "
         "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _medref; printf \"%s\\n\" \"${COMPREPLY[@]}\"";
     const std::string command = "bash -c '" + script + "' completion '" + line + "' 2>/dev/null";
@@ -37,8 +37,10 @@ std::set<std::string> offered(const std::string& line) {
 }
 
 TEST(Completion, CommandsAndOptions) {
-    EXPECT_EQ(offered("medref "), (std::set<std::string>{"find", "show", "export", "--window",
-                                                         "--terminal", "--help", "--version"}));
+    EXPECT_EQ(offered("medref "),
+              (std::set<std::string>{"find", "show", "export", "help", "--window", "--terminal",
+                                      "--help", "--version"}));
+    EXPECT_EQ(offered("medref help "), (std::set<std::string>{"find", "show", "export"}));
     EXPECT_EQ(offered("medref export --format="),
               (std::set<std::string>{"text", "markdown", "json"}));
     EXPECT_EQ(offered("medref find --color="), (std::set<std::string>{"auto", "always", "never"}));
@@ -52,6 +54,8 @@ TEST(Completion, EverySectionAndPageAsShowTakesThem) {
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             pages.insert(std::to_string(p + 1));
             pages.emplace(section.pages[p].name);
+            // A table's name, which stands for all its pages.
+            if (!section.pages[p].table.empty()) pages.emplace(section.pages[p].table);
         }
         EXPECT_EQ(offered("medref show " + std::string(section.name) + " "), pages) << section.name;
     }

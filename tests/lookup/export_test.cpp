@@ -16,6 +16,7 @@
 
 #include "content/caveat.h"
 #include "content/content_notes.h"
+#include "lookup/reference.h"
 #include "lookup_support.h"
 
 namespace medref::lookup {
@@ -28,8 +29,10 @@ using LineKeyT = std::tuple<std::string, int, int, int, std::string>;
 
 std::map<LineKeyT, int> everyTableLine() {
     std::map<LineKeyT, int> lines;
-    for (const char* section : {"categories", "abbreviations", "suffixes", "cpr", "lab",
-                                "classifications", "hotline", "menus"}) {
+    for (const ReferenceSection& each : referenceSections()) {
+        const std::string section(each.name);
+        EXPECT_FALSE(screenOf(section, 1).empty())
+            << section << ": give screenOf in tests/lookup/lookup_support.h its tables";
         for (int page = 1; !screenOf(section, page).empty(); ++page) {
             for (const TextLine& line : screenOf(section, page)) {
                 ++lines[{section, page, line.row, line.column, std::string(line.text)}];
@@ -99,9 +102,8 @@ TEST(Export, JsonParsesAndHoldsEveryLineOfEveryTableOnce) {
     std::filesystem::remove_all(dir);
     EXPECT_EQ(exported, everyTableLine());
     std::size_t allNotes = 0;
-    for (const SectionNotes* s : {&AbbrevNotes, &CategoryNotes, &SuffixNotes, &CprNotes, &LabNotes,
-                                  &HotlineNotes, &ClassNotes, &ScreenNotes}) {
-        allNotes += s->lines.size();
+    for (const ReferenceSection& each : referenceSections()) {
+        allNotes += each.notes.lines.size();
     }
     EXPECT_EQ(static_cast<std::size_t>(notes), allNotes);
 }

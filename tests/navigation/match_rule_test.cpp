@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "navigation/menus.h"
+#include "support/printers.h"
 
 namespace medref {
 namespace {

@@ -1,7 +1,7 @@
-// The registry against the system itself: every screen that a choice can
-// reach is registered once under a name of its own, and nothing is
-// registered that no choice reaches. A section added without its registry
-// lines fails here (and the atlas test fails when the tour misses it).
+// The registry against the program itself: every screen that a choice can
+// reach is listed once under a name of its own, by the section whose
+// choices reach it, and nothing is listed that no choice reaches. Each
+// message says which record to mend.
 
 #include "navigation/screen_registry.h"
 
@@ -10,7 +10,9 @@
 #include <set>
 #include <string>
 
+#include "content/program_screens.h"
 #include "navigation/menus.h"
+#include "support/printers.h"
 
 namespace medref {
 namespace {
@@ -19,121 +21,134 @@ TEST(ScreenRegistry, EveryNameIsGivenOnceAndEveryEntryHasWhatItNames) {
     std::set<std::string> seen;
     for (const std::string& name : allScreenNames()) {
         EXPECT_FALSE(name.empty());
-        EXPECT_TRUE(seen.insert(name).second) << name << " is registered twice";
+        EXPECT_TRUE(seen.insert(name).second)
+            << name << " names two screens: give one of them another name";
     }
-    for (const RegisteredPages& group : registeredPages()) {
-        EXPECT_FALSE(group.pages.empty()) << group.name << " has no page";
-        EXPECT_FALSE(group.section.empty()) << group.name << " has no section name";
-        EXPECT_TRUE(group.numbered || group.pages.size() == 1) << group.name;
-        for (const Page& page : group.pages) {
+    for (const PageTable* table : registeredPages()) {
+        EXPECT_FALSE(table->name.empty()) << "a page table without a name";
+        EXPECT_FALSE(table->pages.empty()) << table->name << " has no page";
+        EXPECT_TRUE(table->naming == PageNaming::Numbered || table->pages.size() == 1)
+            << table->name << " has several pages, so they must be named by number";
+        for (const Page& page : table->pages) {
             EXPECT_FALSE(page.lines.empty()) << registeredPageName(page) << " has no lines";
             EXPECT_NE(page.frame, nullptr) << registeredPageName(page) << " has no frame";
         }
     }
-    for (const RegisteredMenu& named : registeredMenus()) {
-        ASSERT_NE(named.menu, nullptr);
-        EXPECT_FALSE(named.menu->name.empty());
-        EXPECT_FALSE(named.menu->lines.empty()) << named.menu->name;
-        EXPECT_FALSE(named.menu->notice.name.empty()) << named.menu->name;
+    for (const Menu* menu : registeredMenus()) {
+        EXPECT_FALSE(menu->name.empty()) << "a menu without a name";
+        EXPECT_FALSE(menu->lines.empty()) << menu->name << " has no lines";
+        EXPECT_NE(menu->frame, nullptr) << menu->name << " has no frame";
+        EXPECT_FALSE(menu->notice.name.empty())
+            << menu->name << ": its wrong-number notice has no name";
     }
     for (const RegisteredSection& entry : registeredSections()) {
         const Section& s = *entry.section;
         EXPECT_EQ((s.menu != nullptr) + (s.sequence != nullptr) + (s.page != nullptr), 1)
             << s.name << " must be exactly one of a menu, a page sequence or a page";
+        EXPECT_FALSE(s.tables.empty())
+            << s.name << " lists no page table: give its Section record its tables";
     }
 }
 
-TEST(ScreenRegistry, TheMainMenuOpensEachRegisteredSectionByItsNumber) {
-    std::set<const Section*> opened;
+// The main menu offers each section by a line "(N)" and opens it by a rule for
+// that one number.
+TEST(ScreenRegistry, TheMainMenuOffersAndOpensEachSectionByItsNumber) {
     for (const ChoiceRule& rule : MainMenu.rules) {
         if (rule.action.kind == ActionKind::OpenSection) {
-            opened.insert(rule.action.section);
+            EXPECT_EQ(rule.low, rule.high)
+                << rule.action.section->name << ": a rule that opens a section is for one number";
         }
     }
-    std::set<const Section*> registered;
+    ASSERT_FALSE(registeredSections().empty());
     for (const RegisteredSection& entry : registeredSections()) {
-        registered.insert(entry.section);
         const ChoiceAction action = matchRule(MainMenu, static_cast<float>(entry.choice));
-        EXPECT_EQ(action.kind, ActionKind::OpenSection) << entry.section->name;
-        EXPECT_EQ(action.section, entry.section) << entry.section->name;
-    }
-    EXPECT_EQ(opened, registered);
-}
-
-bool isRegistered(const Menu* menu) {
-    for (const RegisteredMenu& named : registeredMenus()) {
-        if (named.menu == menu) {
-            return true;
+        EXPECT_EQ(action.kind, ActionKind::OpenSection)
+            << entry.section->name << " at choice " << entry.choice;
+        EXPECT_EQ(action.section, entry.section)
+            << entry.section->name << ": an earlier rule of the main menu takes choice "
+            << entry.choice << " first";
+        const std::string label = "(" + std::to_string(entry.choice) + ")";
+        bool offered = false;
+        for (const TextLine& line : MainMenuLines) {
+            offered = offered || line.text.find(label) != std::string_view::npos;
         }
+        EXPECT_TRUE(offered) << entry.section->name << " opens at choice " << entry.choice
+                             << ", but no line of the main menu (MainMenuLines) offers " << label;
     }
-    return false;
 }
 
-// Every page that a choice of some menu shows, and every menu on the way.
-std::set<const Page*> reachablePages() {
+// The pages that the section's own choices show.
+std::set<const Page*> pagesReachedBy(const Section& s) {
     std::set<const Page*> pages;
     auto addSequence = [&](const PageSequence& sequence) {
         for (const Page& page : sequence.pages) {
             pages.insert(&page);
         }
     };
-    for (const RegisteredSection& entry : registeredSections()) {
-        const Section& s = *entry.section;
-        if (s.sequence != nullptr) {
-            addSequence(*s.sequence);
-        }
-        if (s.page != nullptr) {
-            pages.insert(s.page);
-        }
-        if (s.menu == nullptr) {
-            continue;
-        }
-        EXPECT_TRUE(isRegistered(s.menu)) << s.menu->name << " is not registered";
-        for (const ChoiceRule& rule : s.menu->rules) {
-            if (rule.action.kind == ActionKind::ShowPage) {
-                for (int n = rule.low; n <= rule.high; ++n) {
-                    pages.insert(s.menu->pages[static_cast<std::size_t>(n - 1)]);
+    if (s.sequence != nullptr) {
+        addSequence(*s.sequence);
+    }
+    if (s.page != nullptr) {
+        pages.insert(s.page);
+    }
+    if (s.menu == nullptr) {
+        return pages;
+    }
+    for (const ChoiceRule& rule : s.menu->rules) {
+        if (rule.action.kind == ActionKind::ShowPage) {
+            for (int n = rule.low; n <= rule.high; ++n) {
+                const auto index = static_cast<std::size_t>(n - 1);
+                EXPECT_LT(index, s.menu->pages.size())
+                    << s.menu->name << ": choice " << n << " shows page " << n
+                    << ", but the menu's pages stop at " << s.menu->pages.size();
+                if (index < s.menu->pages.size()) {
+                    EXPECT_NE(s.menu->pages[index], nullptr)
+                        << s.menu->name << ": choice " << n << " shows page " << n
+                        << ", but the menu has none there";
+                    pages.insert(s.menu->pages[index]);
                 }
-            } else if (rule.action.kind == ActionKind::RunPageSequence) {
-                addSequence(*rule.action.sequence);
             }
+        } else if (rule.action.kind == ActionKind::RunPageSequence) {
+            addSequence(*rule.action.sequence);
         }
     }
+    pages.erase(nullptr);
     return pages;
 }
 
-TEST(ScreenRegistry, ListsExactlyThePagesThatChoicesReach) {
-    const std::set<const Page*> reachable = reachablePages();
-    std::set<const Page*> shown;
-    for (const RegisteredPages& group : registeredPages()) {
-        for (std::size_t i = 0; i < group.pages.size(); ++i) {
-            const Page* page = &group.pages[i];
-            const bool isShown = i < group.shownCount();
-            EXPECT_EQ(reachable.count(page) == 1, isShown)
-                << registeredPageName(*page)
-                << (isShown ? " is registered as shown, but no choice reaches it"
-                            : " is registered as never shown, but a choice reaches it");
-            if (isShown) {
-                shown.insert(page);
+TEST(ScreenRegistry, EachSectionListsExactlyThePagesItsChoicesReach) {
+    for (const RegisteredSection& entry : registeredSections()) {
+        const Section& s = *entry.section;
+        const std::set<const Page*> reachable = pagesReachedBy(s);
+        std::set<const Page*> listed;
+        for (const PageTable* table : s.tables) {
+            for (std::size_t i = 0; i < table->pages.size(); ++i) {
+                const Page* page = &table->pages[i];
+                const bool isShown = i < table->shownCount();
+                EXPECT_EQ(reachable.count(page) == 1, isShown)
+                    << s.name << ": " << registeredPageName(*page)
+                    << (isShown ? " is in its tables as shown, but none of its choices shows it"
+                                : " is in its tables as never shown, but a choice shows it");
+                listed.insert(page);
             }
         }
+        for (const Page* page : reachable) {
+            EXPECT_EQ(listed.count(page), 1u)
+                << s.name << ": a choice shows a page that is in none of its tables (its first "
+                << "line: \"" << (page->lines.empty() ? "" : page->lines.front().text)
+                << "\"); add the table to the section's record";
+        }
     }
-    for (const Page* page : reachable) {
-        EXPECT_EQ(shown.count(page), 1u) << "a page that a choice reaches is not registered (its "
-                                            "first line: \""
-                                         << page->lines.front().text << "\")";
-    }
-    EXPECT_TRUE(isRegistered(&MainMenu));
 }
 
 // One walk over every screen's lines with the check the page tables'
 // static_asserts make, so that a table without one is still checked.
 TEST(ScreenRegistry, EveryLineOfEveryScreenLiesInsideItsFrame) {
-    for (const RegisteredMenu& named : registeredMenus()) {
-        EXPECT_TRUE(fitsFrame(named.menu->lines, *named.menu->frame)) << named.menu->name;
+    for (const Menu* menu : registeredMenus()) {
+        EXPECT_TRUE(fitsFrame(menu->lines, *menu->frame)) << menu->name;
     }
-    for (const RegisteredPages& group : registeredPages()) {
-        for (const Page& page : group.pages) {
+    for (const PageTable* table : registeredPages()) {
+        for (const Page& page : table->pages) {
             const std::string name = registeredPageName(page);
             // Abbreviation page 7's row 18 is stored one column longer, over
             // the frame's inner line.

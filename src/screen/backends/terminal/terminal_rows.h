@@ -7,7 +7,7 @@
 
 namespace medref {
 
-// The fewest rows a terminal may have: every screen of the system has at
+// The fewest rows a terminal may have: every screen of the program has at
 // least two rows that hold no text, so it still shows every text line and
 // the prompt. The full picture needs TerminalPicture::Rows.
 inline constexpr int FewestTerminalRows = 23;
@@ -22,7 +22,7 @@ inline constexpr int FewestTerminalRows = 23;
 // 3. any other row of spaces and vertical frame lines;
 // 4. a row with other frame lines (a box's top or bottom edge);
 // 5. a row with text, and last the row of the input mark, which no screen
-//    of the system needs to give up.
+//    of the program needs to give up.
 std::vector<int> rowsToShow(const TerminalPicture& picture, std::optional<int> markRow,
                             int available);
 
