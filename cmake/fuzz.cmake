@@ -14,11 +14,20 @@ set(MEDREF_FUZZ_COMPILE_FLAGS
   -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 foreach(lib IN ITEMS medref_screen medref_offscreen medref_browser_events medref_content
-    medref_navigation)
-  target_compile_options(${lib} PRIVATE ${MEDREF_FUZZ_COMPILE_FLAGS})
+    medref_navigation medref_lookup)
+  target_compile_options(${lib} PRIVATE ${MEDREF_FUZZ_COMPILE_FLAGS}
+    -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
   # Anything that links the libraries needs the sanitizer runtimes.
   target_link_options(${lib} INTERFACE -fsanitize=${MEDREF_FUZZ_SANITIZERS})
 endforeach()
+# The fill and the strokes compare pixel against pixel and coordinate against
+# edge on every step: no comparison there is one an input must be made to
+# match, so tracing them (trace-cmp) only slows every fuzzer that draws. Their
+# branches stay counted.
+set_source_files_properties(
+  ${PROJECT_SOURCE_DIR}/src/screen/fill.cpp ${PROJECT_SOURCE_DIR}/src/screen/strokes.cpp
+  TARGET_DIRECTORY medref_screen
+  PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
 # Seconds each fuzzer runs in the short run of the test suite, and the most
 # inputs it tries there (whichever comes first).

@@ -22,7 +22,12 @@ add_custom_target(section-lists
   COMMENT "Writing the section lists of ${MEDREF_SECTION_LIST_DOCUMENTS}"
   VERBATIM)
 
-# The bash completion, with the sections and pages filled in.
+# The bash completion, with the sections and pages filled in; only the
+# installed program has one, so the web build, whose tools run under
+# Node.js with no file system of the build's, makes none.
+if(EMSCRIPTEN)
+  return()
+endif()
 set(MEDREF_COMPLETION ${PROJECT_BINARY_DIR}/medref.bash-completion)
 add_custom_command(OUTPUT ${MEDREF_COMPLETION}
   COMMAND medref_section_lists --from ${PROJECT_SOURCE_DIR}/apps/medref/medref.bash-completion.in

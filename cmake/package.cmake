@@ -46,8 +46,10 @@ drug classifications and hot-line numbers) as framed screens chosen from
 numbered menus, in a desktop window or in a terminal, and answers at the
 command line with medref find, show and export.
 
-Historical reference, shown unchanged: parts are dated or wrong; not
-medical advice.")
+Historical reference text, with lines written for this edition: parts are
+dated or wrong; not medical advice. In an emergency, call your local
+emergency number (or poison control, where one exists). Its hot-line
+numbers are historical and may not answer.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -3,47 +3,27 @@
 # serve, and the portable part of the test suite run under Node.js.
 #
 # Emscripten comes from Debian with its system libraries prebuilt in a frozen
-# cache; the preset sets EM_FROZEN_CACHE so that nothing is ever built into
-# it or downloaded (its SDL and zlib ports are never used).
+# cache; EM_FROZEN_CACHE keeps anything from ever being built into it or
+# downloaded (its SDL and zlib ports are never used).
 
-# A Node.js from elsewhere than Debian does not look in /usr/share/nodejs,
-# where emscripten's JavaScript optimiser finds the parser it needs at link
-# time; the presets set this for the whole build, and the links keep it when
-# the build is run without them.
-set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs EM_FROZEN_CACHE=1)
+# The emscripten environment is set once, in the web configure preset
+# (NODE_PATH: a Node.js from elsewhere than Debian does not look in
+# /usr/share/nodejs, where emscripten's JavaScript optimiser finds the parser
+# it needs at link time; EM_FROZEN_CACHE). The build and test presets inherit
+# it, and the links keep what the configuration saw when the build is run
+# without a preset.
+foreach(variable NODE_PATH EM_FROZEN_CACHE)
+  if(NOT DEFINED ENV{${variable}})
+    message(FATAL_ERROR "${variable} is not set: configure with `cmake --preset web`")
+  endif()
+endforeach()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env
+  NODE_PATH=$ENV{NODE_PATH} EM_FROZEN_CACHE=$ENV{EM_FROZEN_CACHE})
 
 set(MEDREF_WEB_OUT "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH "Where the web page is written")
 find_program(MEDREF_NODE node REQUIRED)
 
-# The program. A wait hands control back to the browser through Asyncify; the
-# page starts each run by calling medref_run, so there is no main.
-add_executable(medref-web ${PROJECT_SOURCE_DIR}/apps/medref-web/main.cpp)
-target_link_libraries(medref-web PRIVATE medref_core medref_browser)
-set_target_properties(medref-web PROPERTIES
-  OUTPUT_NAME medref SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${MEDREF_WEB_OUT}")
-target_link_options(medref-web PRIVATE
-  --no-entry
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sENVIRONMENT=web
-  -sFILESYSTEM=0
-  -sDYNAMIC_EXECUTION=0
-  -sEXPORTED_RUNTIME_METHODS=ccall)
-
-# The page's own files beside the program.
-set(MEDREF_WEB_FILES index.html page.js keyboard.js style.css)
-set(MEDREF_WEB_COPIES)
-foreach(file IN LISTS MEDREF_WEB_FILES)
-  add_custom_command(OUTPUT "${MEDREF_WEB_OUT}/${file}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/web/${file}" "${MEDREF_WEB_OUT}/${file}"
-    DEPENDS "${PROJECT_SOURCE_DIR}/web/${file}" VERBATIM)
-  list(APPEND MEDREF_WEB_COPIES "${MEDREF_WEB_OUT}/${file}")
-endforeach()
-add_custom_command(OUTPUT "${MEDREF_WEB_OUT}/medref.svg"
-  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/apps/medref/medref.svg" "${MEDREF_WEB_OUT}/medref.svg"
-  DEPENDS "${PROJECT_SOURCE_DIR}/apps/medref/medref.svg" VERBATIM)
-list(APPEND MEDREF_WEB_COPIES "${MEDREF_WEB_OUT}/medref.svg")
-add_custom_target(medref_web_page ALL DEPENDS ${MEDREF_WEB_COPIES})
-add_dependencies(medref-web medref_web_page)
+add_subdirectory(${PROJECT_SOURCE_DIR}/apps/medref-web ${PROJECT_BINARY_DIR}/apps/medref-web)
 
 enable_testing()
 

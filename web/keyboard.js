@@ -18,8 +18,15 @@
   const special = (key) => encode(Kind.Special, key);
   const breakEvent = () => encode(Kind.Break, 0);
 
-  // The keys that give a control code by themselves.
-  const ControlKeys = { Enter: 13, Backspace: 8, Escape: 27, Tab: 9 };
+  // The keys that give a control code by themselves. Tab is not among them:
+  // it moves the focus between the screen and the page's controls.
+  const ControlKeys = { Enter: 13, Backspace: 8, Escape: 27 };
+
+  // The browser's shortcuts that the program has no use for: find, the
+  // address bar, reload, print, bookmark, save; help, find again, reload,
+  // the address bar, the developer tools; back.
+  const BrowserCtrlLetters = new Set(['KeyF', 'KeyL', 'KeyR', 'KeyP', 'KeyD', 'KeyS']);
+  const BrowserFunctionKeys = new Set(['F1', 'F3', 'F5', 'F6', 'F11', 'F12']);
 
   // Keys without a character. The keypad's arrows arrive under these names
   // too when Num Lock is off.
@@ -50,7 +57,13 @@
       return breakEvent();
     }
     // Full screen and the browser's own shortcuts stay the browser's.
-    if (key === 'F11' || event.metaKey) {
+    if (BrowserFunctionKeys.has(key) || event.metaKey || key === 'Tab') {
+      return null;
+    }
+    if (ctrl && !alt && BrowserCtrlLetters.has(code)) {
+      return null;
+    }
+    if (alt && !ctrl && (key === 'ArrowLeft' || key === 'ArrowRight')) {
       return null;
     }
     if (Object.prototype.hasOwnProperty.call(ControlKeys, key)) {

@@ -117,8 +117,18 @@ constexpr std::string_view Group1[] = {
     "though English texts often leave it out).",
 };
 
+constexpr std::string_view Group2[] = {
+    "The entries written for the pages that are on the error-prone lists (ISMP's list and the "
+    "Joint Commission's \"Do Not Use\" list) say so on the line: AD, AS, AU, cc, hs, OD, OS, OU, "
+    "qod and ss carry \"(do not use)\"; MS carries \"(avoid)\", the most its line had room for. "
+    "Their notes say what to write instead. The stored entries on those lists (qh, sc) are shown "
+    "as "
+    "stored, with notes.",
+};
+
 constexpr NoteGroup Groups[] = {
     {"Left out", Group1},
+    {"Marked on the screen", Group2},
 };
 
 }  // namespace

@@ -48,8 +48,8 @@ constexpr LineNote Lines[] = {
      "an hour away. The slow rise comes from the starch in the crackers; protein itself does "
      "little to raise blood sugar, and current ADA guidance says not to rely on protein to treat "
      "or prevent a low. Today's wording is the \"15-15 rule\": below 70 mg/dL, take 15 g of fast "
-     "carbohydrate, check again after 15 minutes, and repeat while it is still below 70; rows 21 "
-     "and 22 say this in short."},
+     "carbohydrate, check again after 15 minutes, and repeat while it is still below 70. Rows 21 "
+     "and 22 give the recheck and the repeat; the amount did not fit."},
 };
 
 constexpr std::string_view Group1[] = {

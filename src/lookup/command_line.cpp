@@ -42,13 +42,15 @@ constexpr std::string_view UsageText = R"(Usage: medref find [OPTION]... WORD...
 Look things up in the reference from the command line.
 
   find WORD...     every line that holds all the words (any case), where it
-                   stands (section, page, row) and the notes on it; exact
-                   entries first. Exit status 0 if a line was found, 1 if
+                   stands (section, page, row), whether it is quoted from
+                   the historical reference or written for this edition,
+                   and the notes on it; exact entries first. Exit status 0 if a line was found, 1 if
                    none was, 2 for a usage error.
   show             the sections and their pages, by name
   show SECTION [PAGE]
                    a section, or one page of it (by number or name), as its
-                   screen has it, with the notes
+                   screen has it, each row after q (quoted) or w (written),
+                   with the notes
   export           the whole reference in one document
 
   --color=WHEN     mark matched words in colour: auto (on a terminal, unless

@@ -1,7 +1,7 @@
 #include "navigation/program.h"
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 
 #include "navigation/menus.h"
 #include "navigation/notices.h"
@@ -100,12 +100,13 @@ ProgramResult runProgram(Backend& backend, ScreenObserver* observer) {
         }
     }
     // restoreDisplay wipes a graphics screen together with the report, so the
-    // report also goes where the user can still read it.
+    // report also goes where the user can still read it. (C stdio: the web
+    // page would otherwise download the whole of iostreams for two lines.)
     if (result.reason == EndReason::FatalError) {
-        std::cerr << result.report << '\n';
+        std::fprintf(stderr, "%s\n", result.report.c_str());
     } else if (result.reason == EndReason::DisplayLost ||
                result.reason == EndReason::InternalError) {
-        std::cerr << "medref: " << result.report << '\n';
+        std::fprintf(stderr, "medref: %s\n", result.report.c_str());
     }
     return result;
 }

@@ -13,7 +13,7 @@ add_library(medref_backend_test_support STATIC ${MEDREF_BACKEND_TEST_SUPPORT})
 target_include_directories(medref_backend_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/backends/support)
 # The tour key script and medref-shots' recording, for the tests that walk it.
 target_link_libraries(medref_backend_test_support PUBLIC
-  medref_core medref_sdl medref_terminal PkgConfig::X11 medref_shots_lib)
+  medref_test_support medref_core medref_sdl medref_terminal PkgConfig::X11 medref_shots_lib)
 
 file(GLOB MEDREF_BACKEND_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/backends/*_test.cpp)
 foreach(src IN LISTS MEDREF_BACKEND_TESTS)

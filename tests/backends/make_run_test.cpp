@@ -40,7 +40,13 @@ TEST(MakeRun, ReachesTheMainMenuInATerminalAndChoiceSevenEndsIt) {
     EXPECT_EQ(readFile(dir.file("status")), "0\n") << paneText(session.capture());
     EXPECT_EQ(readFile(dir.file("after")), readFile(dir.file("before")))
         << "the terminal's modes changed";
-    EXPECT_EQ(session.format("#{alternate_on}"), "0") << "still on the alternate screen";
+    // tmux reads the program's last output in its own time.
+    std::string alternate;
+    eventually(seconds(15), [&] {
+        alternate = session.format("#{alternate_on}");
+        return alternate == "0";
+    });
+    EXPECT_EQ(alternate, "0") << "still on the alternate screen";
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 
 #include "child_process.h"
 #include "pane_check.h"
+#include "pane_program.h"
 #include "recorded_run.h"
 #include "screen/backends/terminal/terminal_notice.h"
+#include "support/signal_process.h"
 #include "tmux_session.h"
 
 namespace medref::testing {
@@ -38,7 +40,7 @@ class TerminalRun : public ::testing::Test {
     }
 
     bool shows(const std::function<bool(const std::string&)>& match) {
-        return eventually(seconds(15), [&] { return match(paneText(session_->capture())); });
+        return eventually(seconds(30), [&] { return match(paneText(session_->capture())); });
     }
     bool showsText(const std::string& text) {
         return shows(
@@ -52,31 +54,22 @@ class TerminalRun : public ::testing::Test {
                           << want;
     }
 
-    // The program, a child of the pane's shell.
-    pid_t programPid() {
-        std::vector<pid_t> children;
-        eventually(seconds(10), [&] {
-            children = childrenOf(session_->panePid());
-            return !children.empty();
-        });
-        return children.empty() ? -1 : children.front();
+    // The program, found below the pane's shell by its executable.
+    std::optional<pid_t> programPid() {
+        return findPaneProgram(*session_, MEDREF_PROGRAM, [&] { return programEnded(); });
     }
 
-    // Sends the signal to the program this test started, and only to it: a
-    // pid of 0 or less would reach the test's own group or every process.
+    // Sends the signal to the program this test started, and only to it.
     void signalProgram(int signal) {
-        const pid_t pid = programPid();
-        if (pid <= 0) {
-            ADD_FAILURE() << "no program under the pane to signal; the pane shows\n"
-                          << paneText(session_->capture());
-            return;
-        }
-        kill(pid, signal);
+        signalPaneProgram(*session_, MEDREF_PROGRAM, signal, [&] { return programEnded(); });
     }
+
+    // The shell has noted the program's status (every command here does).
+    bool programEnded() const { return std::filesystem::exists(dir_.file("status")); }
 
     // Waits for the program to end; its status as the shell saw it.
     int endStatus() {
-        const bool ended = eventually(seconds(20), [&] {
+        const bool ended = eventually(seconds(30), [&] {
             return std::filesystem::exists(dir_.file("after")) &&
                    !readFile(dir_.file("after")).empty();
         });
@@ -88,10 +81,20 @@ class TerminalRun : public ::testing::Test {
     void expectTerminalAsItWas() {
         EXPECT_EQ(readFile(dir_.file("after")), readFile(dir_.file("before")))
             << "the terminal's modes changed";
-        EXPECT_EQ(session_->format("#{alternate_on}"), "0") << "still on the alternate screen";
-        EXPECT_EQ(session_->format("#{cursor_flag}"), "1") << "the cursor is hidden";
-        EXPECT_EQ(session_->format("#{keypad_flag} #{keypad_cursor_flag}"), "0 0")
-            << "keypad mode is still on";
+        // The shell notes the end at once, but tmux reads the program's last
+        // output from the pane in its own time: on a loaded machine it may
+        // not have seen the way back from the alternate screen yet.
+        expectPaneState("#{alternate_on}", "0", "still on the alternate screen");
+        expectPaneState("#{cursor_flag}", "1", "the cursor is hidden");
+        expectPaneState("#{keypad_flag} #{keypad_cursor_flag}", "0 0", "keypad mode is still on");
+    }
+    void expectPaneState(const std::string& format, const std::string& want, const char* fault) {
+        std::string got;
+        eventually(seconds(15), [&] {
+            got = session_->format(format);
+            return got == want;
+        });
+        EXPECT_EQ(got, want) << fault;
     }
 
     TempDir dir_;
@@ -106,9 +109,10 @@ TEST_F(TerminalRun, MainMenuAndHotLinesReadAsOnTheDisplay) {
     expectScreen(screens[1].terminal, "main menu");
     // The input mark is the terminal's own cursor, where typing goes.
     ASSERT_TRUE(screens[1].inputMark);
-    EXPECT_EQ(session_->format("#{cursor_flag} #{cursor_y} #{cursor_x}"),
-              "1 " + std::to_string(screens[1].inputMark->row - 1) + " " +
-                  std::to_string(screens[1].inputMark->column - 1));
+    expectPaneState("#{cursor_flag} #{cursor_y} #{cursor_x}",
+                    "1 " + std::to_string(screens[1].inputMark->row - 1) + " " +
+                        std::to_string(screens[1].inputMark->column - 1),
+                    "the cursor is not at the input mark");
     session_->sendKeys({"6", "Enter"});
     expectScreen(screens[2].terminal, "hot-line page");
     signalProgram(SIGTERM);
@@ -260,11 +264,11 @@ TEST_F(TerminalRun, AClosedTerminalEndsTheProgramCleanly) {
                                 "/status.new " + d + "/status";
     session_.emplace(dir_, 80, 25, command);
     ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << paneText(session_->capture());
-    const pid_t program = programPid();
-    ASSERT_GT(program, 0) << "no program under the pane; the pane shows\n"
-                          << paneText(session_->capture());
+    const std::optional<pid_t> program = programPid();
+    ASSERT_TRUE(program) << "no program under the pane; the pane shows\n"
+                         << paneText(session_->capture());
     session_->killServer();
-    EXPECT_TRUE(eventually(seconds(10), [&] { return kill(program, 0) != 0; }))
+    EXPECT_TRUE(eventually(seconds(10), [&] { return !signalProcess(*program, 0, "medref"); }))
         << "the program goes on without its terminal";
     ASSERT_TRUE(
         eventually(seconds(10), [&] { return std::filesystem::exists(dir_.file("status")); }));

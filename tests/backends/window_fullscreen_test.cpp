@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "recorded_run.h"
 #include "x_display.h"
 
 namespace medref::testing {
@@ -38,18 +39,33 @@ class WindowFullscreen : public ::testing::Test {
         }
         client_ = std::make_unique<XClient>(server_->display());
         manager_.emplace(options({WindowManager}, "wm"));
-        ASSERT_TRUE(eventually(seconds(10), [&] { return client_->hasWindowManager(); }))
+        ASSERT_TRUE(eventually(seconds(30), [&] { return client_->hasWindowManager(); }))
             << "the window manager did not start: " << readFile(dir_.file("wm-stderr"));
         program_.emplace(options({MEDREF_PROGRAM}, "medref"));
-        const auto window = client_->waitForWindow("medref", seconds(10));
-        ASSERT_TRUE(window) << "no window; stderr: " << readFile(dir_.file("medref-stderr"));
+        const auto window = client_->waitForWindow("medref", seconds(30));
+        ASSERT_TRUE(window) << "no window; stderr: " << readFile(dir_.file("medref-stderr"))
+                            << "; the window manager " << describeStatus(manager_->waitFor({}))
+                            << ", its stderr: " << readFile(dir_.file("wm-stderr"))
+                            << "; the program waits in "
+                            << readFile("/proc/" + std::to_string(program_->pid()) + "/wchan");
         window_ = *window;
+        // The window is there before the program has finished opening it; a
+        // test that takes it away then meets the start-up's checks instead of
+        // a running program. The first screen says the run has begun (the
+        // title notice, or the main menu after it on a loaded machine).
+        const std::vector<RecordedScreen> screens = recordRun("");
+        ASSERT_GE(screens.size(), 2u);
+        ASSERT_TRUE(eventually(seconds(30), [&] {
+            const std::optional<Screenshot> shot = client_->capture(window_);
+            return shot && (mismatchedPixels(*shot, screens[0].picture) == 0 ||
+                            mismatchedPixels(*shot, screens[1].picture) == 0);
+        })) << "the window never showed the title notice or the main menu";
     }
 
     void TearDown() override {
         if (program_) {
             program_->signal(SIGTERM);
-            program_->waitFor(seconds(5));
+            program_->waitFor(seconds(30));
         }
     }
 
@@ -70,7 +86,7 @@ class WindowFullscreen : public ::testing::Test {
     // Waits until the window has the size; returns the size it has.
     std::pair<int, int> waitForSize(int widthPx, int heightPx) {
         std::pair<int, int> size{-1, -1};
-        eventually(seconds(5), [&] {
+        eventually(seconds(30), [&] {
             if (const auto shot = client_->capture(window_)) {
                 size = {shot->widthPx, shot->heightPx};
             }
@@ -130,7 +146,7 @@ TEST_P(WindowDestroyedUnderAManager, EndsTheRunCleanly) {
     const std::optional<unsigned long> frame = client_->parentOf(window_);
     ASSERT_TRUE(frame);
     client_->destroy(GetParam().frame ? *frame : window_);
-    const std::optional<int> ended = program_->waitFor(seconds(10));
+    const std::optional<int> ended = program_->waitFor(seconds(30));
     EXPECT_EQ(shellStatus(ended), 0) << describeStatus(ended);
     EXPECT_EQ(readFile(dir_.file("medref-stderr")), "");
 }

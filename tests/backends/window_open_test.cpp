@@ -2,13 +2,16 @@
 // commits to the window, and say what to do.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
+#include "pane_program.h"
 #include "tmux_session.h"
 #include "x_display.h"
 
@@ -79,7 +82,8 @@ TEST_P(UnpaintableDepth, WithWindowChosenTheProgramSaysWhatToDo) {
 
 TEST_P(UnpaintableDepth, StartedFromATerminalTheProgramRunsThere) {
     const std::string command = "DISPLAY=" + server_->display() + " " MEDREF_PROGRAM " 2> " +
-                                dir_.file("stderr") + "; exec sleep 600";
+                                dir_.file("stderr") + "; echo $? > " + dir_.file("status") +
+                                "; exec sleep 600";
     TmuxSession session(dir_, 80, 25, command);
     const bool shown = eventually(seconds(15), [&] {
         for (const std::string& line : session.capture()) {
@@ -93,6 +97,12 @@ TEST_P(UnpaintableDepth, StartedFromATerminalTheProgramRunsThere) {
                        << readFile(dir_.file("stderr"));
     XClient client(server_->display());
     EXPECT_FALSE(client.hasWindow("medref")) << "a window was left behind";
+    // Ended by its own pid while its terminal and the display are still
+    // there, and waited for.
+    const auto ended = [&] { return std::filesystem::exists(dir_.file("status")); };
+    signalPaneProgram(session, MEDREF_PROGRAM, SIGTERM, ended);
+    ASSERT_TRUE(eventually(seconds(30), ended)) << "the program goes on after SIGTERM";
+    EXPECT_EQ(readFile(dir_.file("status")), "0\n") << readFile(dir_.file("stderr"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, UnpaintableDepth, ::testing::Values(8, 30),

@@ -35,7 +35,7 @@ class WindowRun : public ::testing::Test {
         options.stdoutPath = dir_.file("stdout");
         options.stderrPath = dir_.file("stderr");
         program_.emplace(options);
-        const auto window = client_->waitForWindow("medref", seconds(10));
+        const auto window = client_->waitForWindow("medref", seconds(30));
         ASSERT_TRUE(window) << "no window; stderr: " << readFile(dir_.file("stderr"));
         window_ = *window;
     }
@@ -83,7 +83,7 @@ TEST_F(WindowRun, ShowsTheTitleThenAbbreviationPageThreeAndClosesWithTheWindow) 
     pressKeys({"2", "Return", "3", "Return"});
     expectShown(screens[3].picture, "abbreviation page 3");
     client_->askToClose(window_);
-    expectEnd(0, seconds(5));
+    expectEnd(0, seconds(30));
 }
 
 TEST_F(WindowRun, TheTitleSaysWhatTheProgramIsNot) {
@@ -109,9 +109,9 @@ class WindowSignal : public WindowRun, public ::testing::WithParamInterface<Sign
 TEST_P(WindowSignal, EndsWithTheStatusItsPolicyGives) {
     expectShown(recordRun("")[0].picture, "title notice");
     program_->signal(GetParam().signal);
-    expectEnd(GetParam().status, seconds(5));
+    expectEnd(GetParam().status, seconds(30));
     EXPECT_EQ(readFile(dir_.file("stderr")), "");
-    EXPECT_TRUE(eventually(seconds(5), [&] { return !client_->hasWindow("medref"); }))
+    EXPECT_TRUE(eventually(seconds(30), [&] { return !client_->hasWindow("medref"); }))
         << "the window is still there";
 }
 
@@ -132,7 +132,7 @@ class WindowBreak : public WindowRun, public ::testing::WithParamInterface<const
 TEST_P(WindowBreak, EndsTheProgramAtTheNextScreen) {
     expectShown(recordRun("")[0].picture, "title notice");
     pressKeys({GetParam()});
-    expectEnd(0, seconds(10));
+    expectEnd(0, seconds(30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowBreak, ::testing::Values("ctrl+Pause", "ctrl+Scroll_Lock"));
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, WindowBreak, ::testing::Values("ctrl+Pause", "ctr
 TEST_F(WindowRun, LosingTheXServerEndsTheProgramWithAMessage) {
     expectShown(recordRun("")[0].picture, "title notice");
     server_->process().signal(SIGKILL);
-    const std::optional<int> ended = program_->waitFor(seconds(10));
+    const std::optional<int> ended = program_->waitFor(seconds(30));
     EXPECT_TRUE(ended) << "the program hangs without its display";
     EXPECT_NE(shellStatus(ended), 0) << describeStatus(ended);
     EXPECT_NE(readFile(dir_.file("stderr")).find("connection to the X display was lost"),
@@ -153,7 +153,7 @@ TEST_F(WindowRun, LosingTheXServerAtAPromptEndsTheProgramToo) {
     ASSERT_GE(screens.size(), 2u);
     expectShown(screens[1].picture, "main menu");
     server_->process().signal(SIGTERM);
-    const std::optional<int> ended = program_->waitFor(seconds(10));
+    const std::optional<int> ended = program_->waitFor(seconds(30));
     EXPECT_TRUE(ended) << "the program hangs without its display";
     EXPECT_NE(shellStatus(ended), 0) << describeStatus(ended);
 }

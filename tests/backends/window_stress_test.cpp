@@ -133,13 +133,14 @@ class Lane {
                 client_->killClient(*window);
                 break;
         }
-        const std::optional<int> ended = program.waitFor(seconds(15));
+        // A sanitized program on a loaded machine takes its time to end.
+        const std::optional<int> ended = program.waitFor(seconds(30));
         const std::string errors = readFile(dir_.file("stderr"));
         if (shellStatus(ended) != 0 || !errors.empty()) {
             fail(describeStatus(ended));
         }
         // The next run must not find this one's window.
-        if (!eventually(seconds(15), [&] { return !client_->hasWindow("medref"); })) {
+        if (!eventually(seconds(30), [&] { return !client_->hasWindow("medref"); })) {
             fail("the window is still there");
         }
     }

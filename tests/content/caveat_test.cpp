@@ -39,8 +39,8 @@ std::string asRead(std::string_view text) {
 }
 
 TEST(Caveat, EveryDocumentCarriesItWordForWord) {
-    const char* documents[] = {"README.md", "docs/content-notes.md", "docs/medref.1",
-                               "web/index.html"};
+    const char* documents[] = {"README.md",      "docs/content-notes.md", "docs/medref.1",
+                               "web/index.html", "packaging/copyright",   "cmake/package.cmake"};
     for (const char* path : documents) {
         const std::string text = asRead(testing::readSourceFile(path));
         ASSERT_FALSE(text.empty()) << path;

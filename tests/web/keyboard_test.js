@@ -28,7 +28,6 @@ test('key presses as the program receives them', () => {
     [{ key: 'Enter', code: 'NumpadEnter' }, ch(13)],
     [{ key: 'Backspace', code: 'Backspace' }, ch(8)],
     [{ key: 'Escape', code: 'Escape' }, ch(27)],
-    [{ key: 'Tab', code: 'Tab' }, ch(9)],
     [{ key: 'c', code: 'KeyC', ctrlKey: true }, ch(3)],  // Ctrl+C is character 3, no break
     [{ key: 'a', code: 'KeyA', ctrlKey: true }, ch(1)],
     [{ key: 'Z', code: 'KeyZ', ctrlKey: true, shiftKey: true }, ch(26)],
@@ -38,8 +37,8 @@ test('key presses as the program receives them', () => {
     [{ key: 'ArrowRight', code: 'ArrowRight' }, special(Key.Right)],
     [{ key: 'Delete', code: 'Delete' }, special(Key.Delete)],
     [{ key: 'PageDown', code: 'PageDown' }, special(Key.PageDown)],
-    [{ key: 'F1', code: 'F1' }, special(Key.Function)],
-    [{ key: 'F12', code: 'F12' }, special(Key.Function)],
+    [{ key: 'F2', code: 'F2' }, special(Key.Function)],
+    [{ key: 'F10', code: 'F10' }, special(Key.Function)],
     [{ key: 'x', code: 'KeyX', altKey: true }, special(Key.AltLetter)],
     // the break: Ctrl+Pause, however the browser names it, or Ctrl+Scroll Lock
     [{ key: 'Pause', code: 'Pause', ctrlKey: true }, brk],
@@ -47,6 +46,17 @@ test('key presses as the program receives them', () => {
     [{ key: 'ScrollLock', code: 'ScrollLock', ctrlKey: true }, brk],
     // the browser's own, or nothing to type
     [{ key: 'Pause', code: 'Pause' }, null],
+    // Tab and Shift+Tab move between the screen and the page's controls
+    [{ key: 'Tab', code: 'Tab' }, null],
+    [{ key: 'Tab', code: 'Tab', shiftKey: true }, null],
+    // browser shortcuts the program has no use for
+    ...['KeyF', 'KeyL', 'KeyR', 'KeyP', 'KeyD', 'KeyS'].map((code) =>
+      [{ key: code.slice(3).toLowerCase(), code, ctrlKey: true }, null]),
+    [{ key: 'F', code: 'KeyF', ctrlKey: true, shiftKey: true }, null],
+    [{ key: 'ArrowLeft', code: 'ArrowLeft', altKey: true }, null],
+    [{ key: 'ArrowRight', code: 'ArrowRight', altKey: true }, null],
+    ...['F1', 'F3', 'F5', 'F6', 'F12'].map((key) => [{ key, code: key }, null]),
+    [{ key: 'F5', code: 'F5', ctrlKey: true }, null],
     [{ key: 'F11', code: 'F11' }, null],
     [{ key: 'Enter', code: 'Enter', altKey: true }, null],  // full screen, as in the window
     [{ key: 'c', code: 'KeyC', metaKey: true }, null],

@@ -15,7 +15,8 @@ const path = require('node:path');
 const test = require('node:test');
 const zlib = require('node:zlib');
 
-const { launchChromium, trackTimers, until } = require('./support/browser.js');
+const { launchChromium, until } = require('./support/browser.js');
+const { openPage: openIn, typeLine, waitingFor } = require('./support/page.js');
 const { readIndexedPng } = require('./support/png.js');
 const { serveFolder } = require('./support/server.js');
 
@@ -64,18 +65,6 @@ function assertSamePicture(shown, expected, what) {
                      JSON.stringify(first));
 }
 
-const waitingFor = (page, kind, keys, what) => until(
-  page, ([k, n]) => {
-    const s = globalThis.medrefPage && globalThis.medrefPage.state;
-    return !!s && s.waiting === k && s.queued === 0 && s.keys === n;
-  }, [kind, keys], what);
-
-async function typeLine(page, text) {
-  for (const c of text) {
-    await page.keyboard.press({ '\r': 'Enter', '\b': 'Backspace' }[c] || c);
-  }
-}
-
 let chromium;
 let server;
 const results = {};
@@ -94,19 +83,11 @@ test.after(async () => {
   if (Object.keys(results).length > 0) console.log('# web page measurements', JSON.stringify(results));
 });
 
-async function openPage({ clock = 'virtual', touch = false } = {}) {
-  const page = await chromium.browser.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-  page.on('console', (m) => {
-    if (m.type() === 'error' || m.type() === 'warning') problems.push(`console: ${m.text()}`);
-  });
-  const requested = [];
-  page.on('request', (r) => requested.push(r.url()));
-  await page.evaluateOnNewDocument(trackTimers);
-  await page.setViewport({ width: 1024, height: 900, hasTouch: touch, isMobile: touch });
-  await page.goto(`${server.origin}/${clock === 'virtual' ? '?clock=virtual' : ''}`);
-  return { page, problems, requested };
+async function openPage(options = {}) {
+  const opened = await openIn(chromium, server.origin, options);
+  // page.close() closes the page's own browser profile with it.
+  opened.page.close = opened.close;
+  return opened;
 }
 
 test('the title notice, then 2 Enter 3 Enter: abbreviation page 3, pixel for pixel', async () => {
@@ -211,47 +192,6 @@ test('the touch keypad, shown by default on a touch screen, reaches the hot-line
   await page.close();
 });
 
-// Where the canvas stands on the page, and how large.
-const canvasBox = (page) => page.$eval('#screen', (c) => {
-  const r = c.getBoundingClientRect();
-  return { x: r.x, y: r.y, width: r.width, height: r.height,
-           rendering: getComputedStyle(c).imageRendering };
-});
-
-function assertFourByThree(box, what) {
-  assert.ok(Math.abs(box.width * 3 - box.height * 4) <= 4, `${what}: 4:3, got ${JSON.stringify(box)}`);
-  assert.strictEqual(box.rendering, 'pixelated', `${what}: nearest-neighbour scaling`);
-}
-
-test('the screen at 4:3, crisp, scaled to the page and letterboxed in full screen', async () => {
-  const { page, problems } = await openPage();
-  assert.strictEqual(await page.$eval('#keypad', (k) => k.hidden), true, 'no keypad without touch');
-  await waitingFor(page, 'deadline', 0, 'the title notice');
-  for (const [width, height] of [[1024, 900], [1600, 700], [390, 844]]) {
-    await page.setViewport({ width, height });
-    const box = await canvasBox(page);
-    assertFourByThree(box, `${width}x${height}`);
-    assert.ok(box.width <= width && box.height <= height, `${width}x${height}: fits`);
-    assert.ok(box.width >= width * 0.5 || box.height >= height * 0.5, `${width}x${height}: fills`);
-  }
-  await page.setViewport({ width: 1024, height: 900 });
-  await page.click('#fullscreen');
-  await until(page, () => document.fullscreenElement?.id === 'display', null, 'full screen');
-  const full = await canvasBox(page);
-  assertFourByThree(full, 'full screen');
-  // 1024x900 leaves bars above and below a 1024x768 picture.
-  assert.deepStrictEqual([full.x, Math.round(full.y), full.width, full.height], [0, 66, 1024, 768]);
-  // The buttons are outside the full-screen picture; Alt+Enter leaves it,
-  // as in the window, and the program does not see it.
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('Enter');
-  await page.keyboard.up('Alt');
-  await until(page, () => document.fullscreenElement === null, null, 'leaving full screen');
-  assert.strictEqual(await page.evaluate(() => medrefPage.state.keys), 0);
-  assert.deepStrictEqual(problems, []);
-  await page.close();
-});
-
 test('the Break button ends the program; Start again shows the title notice anew', async () => {
   const expected = offscreenRun('').screens;
   const { page, problems } = await openPage();
@@ -259,13 +199,17 @@ test('the Break button ends the program; Start again shows the title notice anew
   await page.evaluate(() => medrefPage.advanceClock());
   await waitingFor(page, 'key', 0, 'the main menu');
   await page.click('#break');
-  // The break takes effect when the next screen prints its text.
+  // The break takes effect when the next screen prints its text, and the
+  // page says so.
+  assert.match(await page.$eval('#status', (e) => e.textContent), /ends as soon as the next screen/);
   await typeLine(page, '1\r');
   await until(page, () => medrefPage.state.end !== null, null, 'the end of the run');
   assert.deepStrictEqual(await page.evaluate(() => medrefPage.state.end),
                          { reason: 'user-break', exitStatus: 0, report: '' });
   assert.strictEqual(await page.$eval('#ended', (e) => e.hidden), false, 'the end is shown');
-  assert.match(await page.$eval('#end-text', (e) => e.textContent), /ended/);
+  assert.strictEqual(await page.$eval('#end-text', (e) => e.textContent),
+                     'medref has ended: Break was pressed.');
+  assert.strictEqual(await page.$eval('#status', (e) => e.textContent), '', 'status after the end');
   // Keys after the end go nowhere.
   await typeLine(page, '7');
   assert.strictEqual(await page.evaluate(() => medrefPage.state.keys), 3);
@@ -323,11 +267,12 @@ test('a fatal error ends the program and the page shows its report', async () =>
   await page.close();
 });
 
-test('the ends of a run: choice 7 after the closing notice, an unmatched number at once', async () => {
+test('the ends of a run and what the page says of each: choice 7, an unmatched number, a section ended', async () => {
   const cases = [
-    { line: '7\r', closingNotice: true, reason: 'closing-notice' },
-    { line: '0\r', closingNotice: false, reason: 'unmatched-number' },
-    { line: '1001\r', closingNotice: false, reason: 'unmatched-number' },
+    { line: '7\r', closingNotice: true, reason: 'closing-notice', says: /Exit was chosen/ },
+    { line: '0\r', closingNotice: false, reason: 'unmatched-number', says: /main menu is none/ },
+    { line: '1001\r', closingNotice: false, reason: 'unmatched-number', says: /main menu is none/ },
+    { line: '2\r0\r', closingNotice: false, reason: 'section-end', says: /a section's menu ends/ },
   ];
   for (const c of cases) {
     const { page, problems } = await openPage();
@@ -343,6 +288,7 @@ test('the ends of a run: choice 7 after the closing notice, an unmatched number 
     assert.deepStrictEqual(await page.evaluate(() => medrefPage.state.end),
                            { reason: c.reason, exitStatus: 0, report: '' }, JSON.stringify(c.line));
     assert.strictEqual(await page.$eval('#ended', (e) => e.hidden), false, JSON.stringify(c.line));
+    assert.match(await page.$eval('#end-text', (e) => e.textContent), c.says, JSON.stringify(c.line));
     assert.deepStrictEqual(problems, []);
     await page.close();
   }
@@ -386,7 +332,8 @@ test('in real time: only its own files, nothing pending at a prompt, one timer i
 
   // Every request went to the page's own server, for its own files.
   const own = new Set(['/', '/index.html', '/style.css', '/keyboard.js', '/page.js', '/medref.js',
-                       '/medref.wasm', '/medref.svg']);
+                       '/medref.wasm', '/medref.svg', '/medref.webmanifest', '/sw.js',
+                       '/notes.html']);
   for (const url of requested) {
     const u = new URL(url);
     assert.strictEqual(u.origin, server.origin, `request to ${url}`);
@@ -397,15 +344,28 @@ test('in real time: only its own files, nothing pending at a prompt, one timer i
   }));
   assert.deepStrictEqual(storage, { cookies: '', local: 0, session: 0 });
 
-  // What the page downloads, compressed as a server compresses it.
-  const files = [...new Set(requested.map((url) => new URL(url).pathname))]
-    .map((p) => (p === '/' ? 'index.html' : p.slice(1)));
+  // What the page downloads to run, as the precompressed copies beside each
+  // file hold it (and each copy unpacks to its file). The notes document is
+  // a page of its own, counted apart.
+  const files = ['index.html', 'style.css', 'keyboard.js', 'page.js', 'medref.js', 'medref.wasm',
+                 'medref.svg', 'medref.webmanifest', 'sw.js'];
+  results.brotliBytes = {};
   results.gzipBytes = {};
   for (const f of files) {
-    results.gzipBytes[f] = zlib.gzipSync(fs.readFileSync(path.join(webDir, f))).length;
+    const original = fs.readFileSync(path.join(webDir, f));
+    const br = fs.readFileSync(path.join(webDir, `${f}.br`));
+    const gz = fs.readFileSync(path.join(webDir, `${f}.gz`));
+    assert.ok(zlib.brotliDecompressSync(br).equals(original), `${f}.br holds ${f}`);
+    assert.ok(zlib.gunzipSync(gz).equals(original), `${f}.gz holds ${f}`);
+    results.brotliBytes[f] = br.length;
+    results.gzipBytes[f] = gz.length;
   }
-  results.gzipTotalBytes = Object.values(results.gzipBytes).reduce((a, b) => a + b, 0);
-  assert.ok(results.gzipTotalBytes < 400 * 1024, `downloads ${results.gzipTotalBytes} bytes gzipped`);
+  const sum = (sizes) => Object.values(sizes).reduce((a, b) => a + b, 0);
+  results.brotliTotalBytes = sum(results.brotliBytes);
+  results.gzipTotalBytes = sum(results.gzipBytes);
+  results.notesDocumentBrotliBytes = fs.statSync(path.join(webDir, 'notes.html.br')).size;
+  assert.ok(results.brotliTotalBytes <= 120 * 1024,
+            `the page downloads ${results.brotliTotalBytes} bytes with brotli`);
   assert.deepStrictEqual(problems, []);
   await page.close();
 });

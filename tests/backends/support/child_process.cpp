@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "support/signal_process.h"
 
 extern char** environ;
 
@@ -111,8 +114,10 @@ ChildProcess::ChildProcess(ChildProcess&& other) noexcept
 
 ChildProcess::~ChildProcess() {
     if (running()) {
-        kill(pid_, SIGKILL);
-        waitFor(std::chrono::seconds(10));
+        signal(SIGKILL);
+        if (!waitFor(std::chrono::seconds(30))) {
+            ADD_FAILURE() << "the test's child process " << pid_ << " outlives SIGKILL";
+        }
     }
     if (pidFd_ >= 0) {
         close(pidFd_);
@@ -145,8 +150,15 @@ std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
 }
 
 void ChildProcess::signal(int signal) const {
+    // Until it is reaped the pid stays this child's, whether or not the
+    // process descriptor could be had.
     if (running()) {
-        kill(pid_, signal);
+        const std::string what = "the test's child process " + std::to_string(pid_);
+        if (pidFd_ >= 0) {
+            signalProcessFd(pidFd_, signal, what);
+        } else {
+            signalProcess(pid_, signal, what);
+        }
     }
 }
 

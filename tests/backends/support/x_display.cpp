@@ -1,5 +1,10 @@
 #include "x_display.h"
 
+// gtest before Xlib, whose None macro would clash with gtest's own names.
+// clang-format off
+#include <gtest/gtest.h>
+// clang-format on
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -299,6 +304,12 @@ void XClient::destroy(unsigned long window) {
 }
 
 void XClient::killClient(unsigned long window) {
+    // XKillClient of no window (AllTemporary) would end every client that
+    // left its resources behind, not the one program the test started.
+    if (window == 0) {
+        ADD_FAILURE() << "refused to kill the X client of no window";
+        return;
+    }
     XKillClient(connection_->display, window);
     XSync(connection_->display, False);
 }

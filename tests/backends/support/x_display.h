@@ -74,7 +74,7 @@ class XClient {
     // What another program does that destroys the window (xdotool windowclose).
     void destroy(unsigned long window);
     // What xkill and a window manager's kill do: the server closes the
-    // connection of the program that made the window.
+    // connection of the program that made the window. Refuses no window.
     void killClient(unsigned long window);
 
   private:

@@ -1,5 +1,7 @@
 // A static file server for the web folder, on 127.0.0.1 and a port the
-// system chooses, that keeps a list of every request it was asked.
+// system chooses, that keeps a list of every request it was asked. Like a
+// server set up as the README says, it sends FILE.br or FILE.gz in place of
+// FILE to a browser that takes that encoding.
 'use strict';
 
 const fs = require('node:fs');
@@ -12,7 +14,18 @@ const Types = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
+
+function encodingFor(request, file) {
+  const accepted = String(request.headers['accept-encoding'] || '');
+  for (const [token, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (new RegExp(`\\b${token}\\b`).test(accepted) && fs.existsSync(file + suffix)) {
+      return { encoding: token, file: file + suffix };
+    }
+  }
+  return { encoding: null, file };
+}
 
 async function serveFolder(root) {
   const requests = [];
@@ -27,11 +40,18 @@ async function serveFolder(root) {
       response.end('not found');
       return;
     }
-    response.writeHead(200, {
+    const sent = encodingFor(request, file);
+    const headers = {
       'Content-Type': Types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-store',
-    });
-    fs.createReadStream(file).pipe(response);
+      'Content-Length': fs.statSync(sent.file).size,
+      Vary: 'Accept-Encoding',
+    };
+    if (sent.encoding) {
+      headers['Content-Encoding'] = sent.encoding;
+    }
+    response.writeHead(200, headers);
+    fs.createReadStream(sent.file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "screen/backends/browser/browser_events.h"
+#include "screen/backends/browser/browser_words.h"
 #include "screen/mode_facts.h"
 #include "screen/render.h"
 
@@ -31,6 +32,11 @@ EM_JS(void, medref_page_paint, (const std::uint32_t* rgba, int widthPx, int heig
     Module.medrefPage.paint(HEAPU8.subarray(rgba, rgba + widthPx * heightPx * 4), widthPx,
                             heightPx);
 });
+
+// The screen's words for the page's text copy: one line a row (UTF-8), and
+// the input mark's row and column (0 when no prompt reads a line).
+EM_JS(void, medref_page_words, (const char* text, int length, int markRow, int markColumn),
+      { Module.medrefPage.words(UTF8ToString(text, length), markRow, markColumn); });
 
 EM_JS(void, medref_page_restore, (), { Module.medrefPage.restore(); });
 
@@ -82,6 +88,13 @@ void BrowserDisplay::present(const DisplayView& view) {
         blinkVisible_ = true;
     }
     paint();
+    std::string words = browserWords(view.mode, view.cells);
+    const TextCell mark = view.inputMark.value_or(TextCell{0, 0});
+    if (words != words_ || mark != markShown_) {
+        words_ = std::move(words);
+        markShown_ = mark;
+        medref_page_words(words_.data(), static_cast<int>(words_.size()), mark.row, mark.column);
+    }
 }
 
 void BrowserDisplay::paint() {
@@ -147,6 +160,8 @@ std::vector<InputEvent> BrowserDisplay::waitInput(std::optional<std::int64_t> de
 void BrowserDisplay::restoreDisplay() {
     view_.reset();
     shown_ = Surface();
+    words_.clear();
+    markShown_ = TextCell{0, 0};
     blinking_ = false;
     medref_page_restore();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ class BrowserDisplay final : public Backend {
     std::optional<DisplayView> view_;
     Surface shown_;  // what the canvas holds, in standard colours
     std::vector<std::uint32_t> rgba_;
+    std::string words_;  // the text the page was last given
+    TextCell markShown_{0, 0};
     bool blinking_ = false;
     bool blinkVisible_ = true;
     std::int64_t nextBlinkNs_ = 0;

@@ -1,0 +1,230 @@
+// The page for a screen reader and a keyboard: the screen's words as text
+// through a short tour, what axe-core finds, the notes beside the CPR page,
+// the search (the same answers as `medref find`), and Tab and the browser's
+// shortcuts.
+//
+//   node --test words_test.js   (MEDREF_WEB_DIR, MEDREF_FIND)
+'use strict';
+
+const assert = require('node:assert');
+const { execFileSync, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const test = require('node:test');
+
+const { until } = require('./support/browser.js');
+const { pageSession, toMainMenu, typeLine, waitingFor } = require('./support/page.js');
+
+const session = pageSession(process.env.MEDREF_WEB_DIR);
+const findProgram = process.env.MEDREF_FIND;
+test.before(() => session.start());
+test.after(() => session.stop());
+
+const wordsOf = (page) => page.$eval('#words', (e) => [...e.querySelectorAll('p')].map((p) => p.textContent));
+const typedOf = (page) => page.$eval('#typed', (e) => e.textContent);
+
+const MainMenuWords = [
+  'Main Menu',
+  '(1) = General Drug Categories.',
+  '(2) = Medical Abbreviations.',
+  '(3) = Medical Suffixes / Prefixes.',
+  '(4) = CPR / Diabetic info / Lab tests',
+  '(5) = Drug Therapeutic Classifications',
+  '(6) = Medical Hot Line Numbers',
+  '(7)= Quit',
+  'Your request is?',
+];
+
+test('the screen\'s words as text: each screen, its prompt last, and what is typed', async () => {
+  const { page, problems, close } = await session.open();
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  const live = await page.$eval('#words', (e) => [e.getAttribute('aria-live'),
+                                                 e.getAttribute('aria-atomic')]);
+  assert.deepStrictEqual(live, ['polite', 'true'], 'the words are a live region');
+  assert.ok((await wordsOf(page)).length > 0, 'the title notice has words');
+
+  await page.evaluate(() => medrefPage.advanceClock());
+  await waitingFor(page, 'key', 0, 'the main menu');
+  assert.deepStrictEqual(await wordsOf(page), MainMenuWords, 'main menu');
+  assert.strictEqual(await typedOf(page), '');
+
+  // What is typed is read out on its own; the screen's words stay.
+  await typeLine(page, '2');
+  await waitingFor(page, 'key', 1, 'the main menu with 2 typed');
+  assert.strictEqual(await typedOf(page), 'Typed: 2');
+  assert.deepStrictEqual(await wordsOf(page), MainMenuWords, 'main menu after a key');
+  await typeLine(page, '\r');
+  await waitingFor(page, 'key', 2, 'the abbreviations menu');
+  const menu = await wordsOf(page);
+  assert.strictEqual(menu[menu.length - 1], 'Your request is?', 'the prompt comes last');
+  assert.ok(menu.length > 5, `abbreviations menu: ${JSON.stringify(menu)}`);
+  assert.strictEqual(await typedOf(page), '');
+
+  await typeLine(page, '3\r');
+  await waitingFor(page, 'deadline', 4, 'abbreviation page 3');
+  const words = await wordsOf(page);
+  assert.ok(words.includes('CPE = cytopathic effect   CPK = creatine phosphokinase'),
+            `abbreviation page 3: ${JSON.stringify(words)}`);
+  // No frame art, and the text can be found, selected and copied.
+  assert.ok(words.every((line) => !/[\u2500-\u259F]/.test(line)), 'no box drawing');
+  const selected = await page.evaluate(() => {
+    const range = document.createRange();
+    range.selectNodeContents(document.getElementById('words'));
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+    return getSelection().toString();
+  });
+  assert.match(selected, /CPK = creatine phosphokinase/);
+  assert.ok(await page.evaluate(() => window.find('cytopathic', false, false, true)),
+            'the browser\'s find finds it');
+  assert.deepStrictEqual(problems, []);
+  await close();
+});
+
+// axe-core, injected into the page as it runs.
+async function seriousViolations(page) {
+  await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+  const violations = await page.evaluate(async () => (await axe.run(document)).violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+  return violations;
+}
+
+test('axe-core finds nothing serious or critical: menu, page with notes and search, end, phone', async () => {
+  const cases = [
+    { what: 'main menu', keys: '', touch: false },
+    { what: 'the CPR page with a search', keys: '4\r1\r', search: 'cpr', touch: false },
+    { what: 'the end', keys: '0\r', touch: false },
+    { what: 'main menu on a phone', keys: '', touch: true, width: 390, height: 844 },
+  ];
+  for (const c of cases) {
+    const { page, close } = await session.open(c);
+    await toMainMenu(page);
+    await typeLine(page, c.keys);
+    await until(page, (n) => medrefPage.state.keys === n && medrefPage.state.queued === 0 &&
+                (medrefPage.state.waiting !== null || medrefPage.state.end !== null),
+                c.keys.length, c.what);
+    if (c.search) {
+      await page.type('#search-field', c.search);
+    }
+    assert.deepStrictEqual(await seriousViolations(page), [], c.what);
+    await close();
+  }
+});
+
+test('the notes on the CPR page beside the screen, with their kinds and the notes document', async () => {
+  const { page, problems, close } = await session.open();
+  await toMainMenu(page);
+  assert.strictEqual(await page.$eval('#notes-panel', (e) => e.hidden), true, 'no notes at the menu');
+  await typeLine(page, '4\r1\r');
+  await waitingFor(page, 'deadline', 4, 'the CPR page');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.screen), 'cpr-page');
+  assert.strictEqual(await page.$eval('#notes-panel', (e) => e.hidden), false, 'notes shown');
+  const shown = await page.$$eval('#notes li', (items) => items.map((li) => ({
+    kind: li.querySelector('.note-kind').textContent.replace(/, row \d+: $/, ''),
+    quoted: li.querySelector('.note-line').textContent,
+  })));
+  // The same notes, kinds and lines as `medref show cpr` prints.
+  const native = execFileSync(findProgram, ['show', 'cpr'], { encoding: 'utf8' });
+  const expected = [...native.matchAll(/^\s+(\w+) note on "(.*)":$/gm)]
+    .map((m) => ({ kind: m[1], quoted: m[2] }));
+  assert.ok(expected.length >= 3, `medref show cpr has notes: ${native.slice(0, 200)}`);
+  assert.deepStrictEqual(shown, expected);
+  const dangerous = await page.$eval('#notes li', (li) => li.textContent);
+  assert.match(dangerous, /compressions/, 'the note\'s text');
+
+  // The document with every note, from the same notes data.
+  const href = await page.$eval('#notes-panel a', (a) => a.href);
+  assert.strictEqual(new URL(href).pathname, '/notes.html');
+  const caveatLink = await page.$eval('.caveat a', (a) => a.href);
+  assert.strictEqual(caveatLink, href, 'the caveat links to the notes document');
+  await page.evaluate(() => medrefPage.advanceClock());
+  await waitingFor(page, 'key', 4, 'the CPR menu');
+  assert.strictEqual(await page.$eval('#notes-panel', (e) => e.hidden), true, 'no notes at the menu');
+  const notesPage = await page.browserContext().newPage();
+  const response = await notesPage.goto(href);
+  assert.strictEqual(response.status(), 200);
+  const text = await notesPage.$eval('main', (m) => m.innerText);
+  for (const note of expected) {
+    const quoted = note.quoted.replace(/ +/g, ' ');
+    assert.ok(text.includes(quoted), `the notes document quotes ${quoted}`);
+  }
+  assert.match(text, /Historical reference.*not medical advice/);
+  assert.deepStrictEqual(problems, []);
+  await close();
+});
+
+test('the search answers as `medref find` does, as it is typed, with no request', async () => {
+  const { page, problems, requested, close } = await session.open();
+  await toMainMenu(page);
+  const cases = ['epinephrine', 'cpr', '-itis', 'zzzq'];
+  for (const query of cases) {
+    const native = spawnSync(findProgram, ['find', '--', query], { encoding: 'utf8',
+                                                                    env: { NO_COLOR: '1' } });
+    const heads = native.stdout.split('\n').filter((line) => /^\S/.test(line));
+    const before = requested.length;
+    await page.$eval('#search-field', (field) => { field.value = ''; });
+    await page.type('#search-field', query);
+    const shown = await page.$$eval('#search-results .found', (items) => items.map((p) => p.textContent));
+    assert.deepStrictEqual(shown, heads, query);
+    const count = await page.$eval('#search-count', (e) => e.textContent);
+    if (native.status === 0) {
+      assert.strictEqual(count, `${heads.length} ${heads.length === 1 ? 'line' : 'lines'} found`, query);
+    } else {
+      assert.strictEqual(count, native.stderr.replace(/^medref: /, '').trim(), query);
+    }
+    assert.strictEqual(requested.length, before, `${query}: no request`);
+  }
+  // A result's notes come with it.
+  await page.$eval('#search-field', (field) => { field.value = ''; });
+  await page.type('#search-field', 'carotid');
+  assert.match(await page.$eval('#search-results', (e) => e.textContent), /Dangerous if followed/);
+  // The program went on waiting at its menu all the while, and still answers.
+  await page.click('#screen');
+  await typeLine(page, '6\r');
+  await waitingFor(page, 'deadline', 2, 'the hot-line page');
+  assert.deepStrictEqual(problems, []);
+  await close();
+});
+
+test('Tab leaves the screen for the page and comes back; the browser keeps its shortcuts', async () => {
+  const { page, problems, close } = await session.open();
+  await toMainMenu(page);
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  assert.strictEqual(await focused(), 'screen', 'the screen has the keyboard');
+  await page.keyboard.press('Tab');
+  assert.strictEqual(await focused(), 'break', 'Tab: the Break button');
+  // Keys at a button are the button's, not the program's.
+  await typeLine(page, '2');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.keys), 0);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.strictEqual(await focused(), 'screen', 'Shift+Tab: back to the screen');
+  await typeLine(page, '2\r');
+  await waitingFor(page, 'key', 2, 'the abbreviations menu');
+
+  // Whether the page keeps a key from the browser.
+  const kept = (init) => page.evaluate((i) => {
+    const event = new KeyboardEvent('keydown', { ...i, bubbles: true, cancelable: true });
+    document.getElementById('screen').dispatchEvent(event);
+    return event.defaultPrevented;
+  }, init);
+  const shortcuts = [
+    ...['f', 'l', 'r', 'p', 'd', 's'].map((k) => ({ key: k, code: `Key${k.toUpperCase()}`, ctrlKey: true })),
+    { key: 'ArrowLeft', code: 'ArrowLeft', altKey: true },
+    ...['F1', 'F3', 'F5', 'F6', 'F12'].map((k) => ({ key: k, code: k })),
+    { key: 'Tab', code: 'Tab' },
+    { key: 'Tab', code: 'Tab', shiftKey: true },
+  ];
+  for (const s of shortcuts) {
+    assert.strictEqual(await kept(s), false, `${JSON.stringify(s)} stays the browser's`);
+  }
+  for (const s of [{ key: '7', code: 'Digit7' }, { key: 'Backspace', code: 'Backspace' },
+                   { key: 'ArrowLeft', code: 'ArrowLeft' }, { key: 'c', code: 'KeyC', ctrlKey: true }]) {
+    assert.strictEqual(await kept(s), true, `${JSON.stringify(s)} goes to the program`);
+  }
+  // The Keys help says how.
+  assert.match(await page.$eval('#keys', (e) => e.textContent), /Tab and Shift\+Tab/);
+  assert.deepStrictEqual(problems, []);
+  await close();
+});
