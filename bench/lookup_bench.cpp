@@ -1,9 +1,12 @@
-// medref find over the whole reference: the search alone, and the search with
-// its output written as find prints it. The goal is well under 1 ms a query.
+// medref find over the whole reference, its notes included: the search
+// alone, and the search with its whole entries written as find prints them.
+// The goal is under 1 ms a query, and under 20 ms for `medref find WORD` as
+// a whole process (index built once, output written).
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lookup/find.h"
@@ -13,21 +16,36 @@
 namespace medref::lookup {
 namespace {
 
-// An abbreviation, a brand, two words, a letter in nearly every line, and a
-// word in none.
-const std::vector<std::string> Queries[] = {
-    {"prn"}, {"lanoxin"}, {"blood", "pressure"}, {"a"}, {"xylophone"}};
+// The same word 60,000 times, as a command line can hold it.
+std::string repeated(std::string_view word) {
+    std::string out;
+    for (int i = 0; i < 60000; ++i) out.append(word).append(" ");
+    return out;
+}
+
+// An abbreviation, a brand, two words, a letter in nearly every entry, a
+// word in none, words only the notes hold, an abbreviation with dots, and a
+// word repeated to the command line's limit.
+const std::vector<std::string> Queries[] = {{"prn"},
+                                            {"lanoxin"},
+                                            {"blood", "pressure"},
+                                            {"a"},
+                                            {"xylophone"},
+                                            {"joint", "commission"},
+                                            {"b.i.d."},
+                                            {repeated("prn"), repeated("prn")}};
+constexpr int LastQuery = 7;
 
 void findOnly(benchmark::State& state) {
     const ReferenceIndex index;
     const Query query = *makeQuery(Queries[static_cast<std::size_t>(state.range(0))]);
     for (auto _ : state) {
-        std::vector<Hit> hits = findRows(index, query);
+        std::vector<Hit> hits = findEntries(index, query);
         benchmark::DoNotOptimize(hits.data());
     }
-    state.SetLabel(query.phrase);
+    state.SetLabel(query.phrase.substr(0, 40));
 }
-BENCHMARK(findOnly)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(findOnly)->DenseRange(0, LastQuery)->Unit(benchmark::kMicrosecond);
 
 // The whole command as the program runs it, index made on first use.
 void findCommand(benchmark::State& state) {
@@ -39,13 +57,13 @@ void findCommand(benchmark::State& state) {
         benchmark::DoNotOptimize(outcome.out.data());
     }
 }
-BENCHMARK(findCommand)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(findCommand)->DenseRange(0, LastQuery)->Unit(benchmark::kMicrosecond);
 
 // Building the index, which every `medref find` process does once.
 void buildIndex(benchmark::State& state) {
     for (auto _ : state) {
         ReferenceIndex index;
-        benchmark::DoNotOptimize(index.rows().data());
+        benchmark::DoNotOptimize(index.entries().data());
     }
 }
 BENCHMARK(buildIndex)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,9 @@
 // Plain text such as "2\r3\r20\r7\r" is therefore a valid input, so the seed
 // corpus reads like the key scripts of the tests.
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -16,9 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -228,18 +229,46 @@ bool contains(const std::vector<ScriptItem>& script, ScriptItem::Kind kind) {
     return false;
 }
 
-// Catches what the program writes to standard error during one run.
+// Catches what the program writes to standard error during one run, at the
+// descriptor, since the report goes out through C stdio. One memory file
+// serves every run; it is emptied before each.
 class ErrorCapture {
   public:
-    ErrorCapture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~ErrorCapture() { std::cerr.rdbuf(saved_); }
+    ErrorCapture() {
+        static const int file = memfd_create("medref-fuzz-stderr", 0);
+        require(file >= 0, "cannot make a file for standard error");
+        file_ = file;
+        std::fflush(stderr);
+        require(ftruncate(file_, 0) == 0 && lseek(file_, 0, SEEK_SET) == 0,
+                "cannot empty the file for standard error");
+        saved_ = dup(STDERR_FILENO);
+        require(saved_ >= 0 && dup2(file_, STDERR_FILENO) >= 0, "cannot take standard error");
+    }
+    ~ErrorCapture() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
     ErrorCapture(const ErrorCapture&) = delete;
     ErrorCapture& operator=(const ErrorCapture&) = delete;
-    std::string text() const { return text_.str(); }
+    std::string text() const {
+        std::fflush(stderr);
+        std::string text;
+        std::array<char, 512> chunk{};
+        for (off_t at = 0;;) {
+            const ssize_t got = pread(file_, chunk.data(), chunk.size(), at);
+            if (got <= 0) {
+                break;
+            }
+            text.append(chunk.data(), static_cast<std::size_t>(got));
+            at += got;
+        }
+        return text;
+    }
 
   private:
-    std::ostringstream text_;
-    std::streambuf* saved_;
+    int file_ = -1;
+    int saved_ = -1;
 };
 
 void checkEnd(const medref::ProgramResult& result, const Watcher& watcher,

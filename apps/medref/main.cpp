@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "lookup/command_line.h"
+#include "lookup/echo.h"
+#include "lookup/lookup.h"
 #include "lookup/lookup_program.h"
 #include "navigation/program.h"
 #include "screen/backends/signal_pipe.h"
@@ -28,7 +30,7 @@ constexpr std::string_view Usage = R"(Usage: medref [--window | --terminal]
        medref find WORD...          every line that holds the words, with its notes
        medref show [SECTION [PAGE]] a section or page as text; alone, the sections
        medref export [--format=text|markdown|json]   the whole reference
-       medref --help | --version
+       medref help [COMMAND] | --help | --version
 Medical quick reference: drug categories, abbreviations, word parts, CPR and
 laboratory notes, drug classifications and hot-line numbers, chosen from
 numbered menus.
@@ -46,8 +48,8 @@ them, and say of each line whether it is quoted or written for this edition.
   --version    show the version and exit
 
 Type a menu's number and press Enter. In the window, F11 or Alt+Enter switches
-full screen on and off. 'medref find --help' tells more of find, show and
-export.
+full screen on and off. 'medref help find' (or 'medref find --help') tells
+more of find, and the same for show and export.
 
 Leaving: choice 7 at the main menu shows a closing notice and ends the
 program; a main-menu answer that matches no choice (an empty Enter, 0, 7.5,
@@ -86,7 +88,7 @@ std::optional<Options> parseArguments(int argc, char** argv, std::string& error)
         } else if (arg == "--terminal") {
             wanted = DisplayChoice::Terminal;
         } else {
-            error = "unknown argument '" + std::string(arg) + "' (try 'medref --help')";
+            error = "unknown argument '" + medref::lookup::echoed(arg) + "' (try 'medref --help')";
             return std::nullopt;
         }
         if (options.display != DisplayChoice::Automatic && options.display != wanted) {
@@ -139,20 +141,25 @@ bool writeOut(std::string_view text) {
 
 int main(int argc, char** argv) {
     // The lookup commands answer at the command line; no display is opened.
-    if (argc > 1 && medref::lookup::isLookupCommand(argv[1])) {
+    // "help" alone is the program's own help, as --help.
+    const bool helpAlone = argc == 2 && std::string_view(argv[1]) == "help";
+    if (argc > 1 && !helpAlone && medref::lookup::isLookupCommand(argv[1])) {
         return medref::lookup::runLookupProgram(argc, argv);
     }
     std::string error;
-    const std::optional<Options> options = parseArguments(argc, argv, error);
+    const std::optional<Options> options =
+        helpAlone ? Options{} : parseArguments(argc, argv, error);
     if (!options) {
         std::cerr << "medref: " << error << '\n';
         return 2;
     }
-    if (options->help) {
-        return writeOut(Usage) ? 0 : 1;
+    if (options->help || helpAlone) {
+        return writeOut(Usage) ? 0 : medref::lookup::WriteFailedStatus;
     }
     if (options->version) {
-        return writeOut(std::string("medref ") + MEDREF_VERSION + "\n") ? 0 : 1;
+        return writeOut(std::string("medref ") + MEDREF_VERSION + "\n")
+                   ? 0
+                   : medref::lookup::WriteFailedStatus;
     }
     try {
         // Before anything slow (SDL, the terminal database, the locale): a

@@ -1,5 +1,6 @@
 #include "lookup/command_line.h"
 
+#include "lookup/echo.h"
 #include "lookup/reference.h"
 
 namespace medref::lookup {
@@ -32,71 +33,149 @@ std::optional<std::string_view> optionValue(std::span<const std::string_view> ar
     return std::nullopt;
 }
 
-}  // namespace
+constexpr std::string_view FindUsage = R"(Usage: medref find [OPTION]... WORD...
+Print every entry of the reference that holds all the words, in any case,
+whole: an abbreviation, a word part or a hot-line number, a classification
+line, a category's definition, or a paragraph of the CPR and lab pages. Each
+line comes after where it stands (section, page, row) and whether it is
+quoted from the historical reference or written for this edition; the notes
+on the entry follow it.
 
-namespace {
+Exact entries come first, then entries with every word whole, then entries
+with parts of words, then entries whose notes hold the words. Dots in an
+abbreviation may be typed or not ("b.i.d." finds "bid"); a misspelled line
+is also found by the spelling its note gives. A word typed twice counts
+once; at most 40 different words.
 
-constexpr std::string_view UsageText = R"(Usage: medref find [OPTION]... WORD...
-       medref show [OPTION]... [SECTION [PAGE]]
-       medref export [OPTION]... [--format=text|markdown|json]
-Look things up in the reference from the command line.
-
-  find WORD...     every line that holds all the words (any case), where it
-                   stands (section, page, row), whether it is quoted from
-                   the historical reference or written for this edition,
-                   and the notes on it; exact entries first. Exit status 0 if a line was found, 1 if
-                   none was, 2 for a usage error.
-  show             the sections and their pages, by name
-  show SECTION [PAGE]
-                   a section, or one page of it (by number or name), as its
-                   screen has it, each row after q (quoted) or w (written),
-                   with the notes
-  export           the whole reference in one document
-
-  --color=WHEN     mark matched words in colour: auto (on a terminal, unless
+  --color[=WHEN], --color WHEN
+                   mark matched words in colour: auto (on a terminal, unless
                    NO_COLOR is set), always or never
-  --format=FORMAT  export as text, markdown or json
   --no-pager       do not send a long result through the pager
-  --help           show this help and exit
+  -h, --help       show this help and exit
+  --               the words that follow are words, even with a '-'
 
-A long result on a terminal goes through $MEDREF_PAGER or $PAGER (less by
-default).
+Exit status: 0 if an entry was found, 1 if none was, 2 for a usage error
+or output that could not be written.
 )";
 
-}  // namespace
+constexpr std::string_view ShowUsage = R"(Usage: medref show [OPTION]... [SECTION [PAGE]]
+Print a section of the reference, or one page of it, as its screens have
+it, with the notes, each row after q (quoted from the historical reference)
+or w (written for this edition); alone, list the sections and their pages by
+name.
 
-std::string lookupUsage() {
-    // The sections, as `medref show` takes them, wrapped as the text above.
-    std::string usage(UsageText);
+A section or page is named in any case, by its whole name or by a prefix
+only it has ("abbrev", "class 3"); a page by its number, its name or its
+table's name ("lab tests" for both lab test pages). A prefix that several
+names share lists them.
+
+  --color[=WHEN], --color WHEN
+                   mark headings in colour: auto (on a terminal, unless
+                   NO_COLOR is set), always or never
+  --no-pager       do not send a long result through the pager
+  -h, --help       show this help and exit
+
+Exit status: 0 when shown, 2 for a usage error, a section or page that is
+not there, or output that could not be written.
+
+)";
+
+constexpr std::string_view ExportUsage = R"(Usage: medref export [OPTION]...
+Print the whole reference in one document, the notes with it.
+
+  --format=FORMAT, --format FORMAT
+                   text (the default), markdown or json
+  --no-pager       do not send a long result through the pager
+  -h, --help       show this help and exit
+
+Exit status: 0 when written, 2 for a usage error or output that could not
+be written.
+)";
+
+constexpr std::string_view AllUsage = R"(Usage: medref find [OPTION]... WORD...
+       medref show [OPTION]... [SECTION [PAGE]]
+       medref export [OPTION]... [--format=text|markdown|json]
+       medref help [COMMAND]
+Look things up in the reference from the command line.
+
+  find WORD...     every entry that holds all the words, whole, where each of
+                   its lines stands and the notes on it
+  show [SECTION [PAGE]]
+                   a section or one page as its screen has it, with the
+                   notes; alone, the sections and their pages
+  export           the whole reference in one document
+  help COMMAND     the help of one command, as 'medref COMMAND --help'
+
+A long result on a terminal goes through $MEDREF_PAGER or $PAGER (less by
+default); when the pager fails, the result is written directly.
+
+)";
+
+std::string helpPointer(std::string_view command) {
+    return std::string("medref ").append(command).append(" --help");
+}
+
+// The sections, as `medref show` takes them, wrapped as the help's text.
+std::string sectionsLine() {
+    std::string out;
     std::string line = "Sections:";
     const std::span<const ReferenceSection> sections = referenceSections();
     for (std::size_t i = 0; i < sections.size(); ++i) {
         std::string word(sections[i].name);
         word += i + 1 == sections.size() ? "." : ",";
         if (line.size() + 1 + word.size() > 76) {
-            usage.append(line).append("\n");
+            out.append(line).append("\n");
             line.clear();
         } else {
             line += ' ';
         }
         line += word;
     }
-    return usage.append(line).append("\n");
+    return out.append(line).append("\n");
+}
+
+}  // namespace
+
+std::optional<Command> commandNamed(std::string_view name) {
+    if (name == "find") return Command::Find;
+    if (name == "show") return Command::Show;
+    if (name == "export") return Command::Export;
+    if (name == "help") return Command::Help;
+    return std::nullopt;
+}
+
+std::string usageOf(Command command) {
+    switch (command) {
+        case Command::Find:
+            return std::string(FindUsage);
+        case Command::Show:
+            return std::string(ShowUsage).append(sectionsLine());
+        case Command::Export:
+            return std::string(ExportUsage);
+        case Command::Help:
+            break;
+    }
+    return std::string(AllUsage).append(sectionsLine());
 }
 
 bool isLookupCommand(std::string_view firstArgument) {
-    return firstArgument == "find" || firstArgument == "show" || firstArgument == "export";
+    return commandNamed(firstArgument).has_value();
 }
 
 ParsedRequest parseLookupArguments(std::span<const std::string_view> arguments) {
     LookupRequest request;
-    if (arguments.empty() || !isLookupCommand(arguments[0])) {
-        return {std::nullopt, "expected find, show or export"};
+    const std::optional<Command> named =
+        arguments.empty() ? std::nullopt : commandNamed(arguments[0]);
+    if (!named) {
+        return {std::nullopt, "expected find, show, export or help", "medref help"};
     }
+    request.command = *named;
     const std::string_view command = arguments[0];
-    request.command = command == "find"   ? Command::Find
-                      : command == "show" ? Command::Show
-                                          : Command::Export;
+    const auto fail = [&](std::string message) {
+        return ParsedRequest{
+            std::nullopt, std::move(message),
+            request.command == Command::Help ? "medref help" : helpPointer(command)};
+    };
     bool optionsEnded = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view arg = arguments[i];
@@ -111,50 +190,68 @@ ParsedRequest parseLookupArguments(std::span<const std::string_view> arguments) 
         } else if (arg == "--no-pager") {
             request.pager = PagerChoice::Never;
         } else if (arg == "--color" || arg == "--colour") {
-            request.colour = ColourChoice::Auto;
+            // "--color always" as well as "--color=always"; alone, as on
+            // its own it always meant, auto.
+            const std::optional<ColourChoice> next =
+                i + 1 < arguments.size() ? colourChoice(arguments[i + 1]) : std::nullopt;
+            request.colour = next.value_or(ColourChoice::Auto);
+            i += next ? 1 : 0;
         } else if (arg.starts_with("--color=") || arg.starts_with("--colour=")) {
             const std::optional<ColourChoice> choice = colourChoice(arg.substr(arg.find('=') + 1));
             if (!choice) {
-                return {std::nullopt, "--color takes auto, always or never"};
+                return fail("--color takes auto, always or never");
             }
             request.colour = *choice;
-        } else if (arg.starts_with("--format")) {
+        } else if (arg == "--format" || arg.starts_with("--format=")) {
             const std::optional<std::string_view> value = optionValue(arguments, i, "--format");
             const std::optional<ExportFormat> format = value ? exportFormat(*value) : std::nullopt;
             if (request.command != Command::Export) {
-                return {std::nullopt, "--format is an option of export"};
+                return fail("--format is an option of export");
             }
             if (!format) {
-                return {std::nullopt, "--format takes text, markdown or json"};
+                return fail("--format takes text, markdown or json");
             }
             request.format = *format;
         } else {
-            return {std::nullopt, "unknown option '" + std::string(arg) + "' for " +
-                                      std::string(command) +
-                                      " (a word that starts with '-' goes after '--')"};
+            return fail("unknown option '" + echoed(arg) + "' for " + std::string(command) +
+                        " (a word that starts with '-' goes after '--')");
         }
     }
     if (request.help) {
-        return {request, ""};
+        return {request, "", ""};
     }
     switch (request.command) {
         case Command::Find:
             if (request.words.empty()) {
-                return {std::nullopt, "find needs a word to look for"};
+                return fail("find needs a word to look for");
             }
             break;
         case Command::Show:
+            // "show classifications page 3", as the page's heading reads.
+            if (request.words.size() == 3 &&
+                (request.words[1] == "page" || request.words[1] == "Page")) {
+                request.words.erase(request.words.begin() + 1);
+            }
             if (request.words.size() > 2) {
-                return {std::nullopt, "show takes a section and at most one page"};
+                return fail("show takes a section and at most one page");
             }
             break;
         case Command::Export:
             if (!request.words.empty()) {
-                return {std::nullopt, "export takes no words, only --format"};
+                return fail("export takes no words, only --format");
+            }
+            break;
+        case Command::Help:
+            if (request.words.size() > 1) {
+                return fail("help takes at most one command");
+            }
+            if (request.words.size() == 1 && !commandNamed(request.words[0])) {
+                return fail("no command '" + echoed(request.words[0]) +
+                            "'; the commands are find, show, export and help");
             }
             break;
     }
-    return {request, ""};
+    return {request, "", ""};
 }
 
 }  // namespace medref::lookup

@@ -8,7 +8,7 @@
 
 namespace medref::lookup {
 
-enum class Command : unsigned char { Find, Show, Export };
+enum class Command : unsigned char { Find, Show, Export, Help };
 enum class ColourChoice : unsigned char { Auto, Always, Never };
 enum class ExportFormat : unsigned char { Text, Markdown, Json };
 enum class PagerChoice : unsigned char { Auto, Never };
@@ -19,22 +19,30 @@ struct LookupRequest {
     ColourChoice colour = ColourChoice::Auto;
     PagerChoice pager = PagerChoice::Auto;
     ExportFormat format = ExportFormat::Text;
-    std::vector<std::string> words;  // find: the words; show: section and page
+    std::vector<std::string> words;  // find: the words; show: section and page; help: a command
 };
 
-// Whether the first argument names a lookup command rather than an option of
-// the viewer.
+// Whether the first argument names a lookup command (find, show, export or
+// help) rather than an option of the viewer.
 bool isLookupCommand(std::string_view firstArgument);
 
 // The request from the arguments after the program's name (the first is the
-// command), or an error message for the usage line.
+// command), or an error message for the usage line, with the help that
+// tells how to use the command ("medref show --help").
 struct ParsedRequest {
     std::optional<LookupRequest> request;
     std::string error;
+    std::string help;  // where a usage error points to
 };
 ParsedRequest parseLookupArguments(std::span<const std::string_view> arguments);
 
-// The help the lookup commands print for --help, ending with the sections.
-std::string lookupUsage();
+// The help of one command, as `medref COMMAND --help` and `medref help
+// COMMAND` print it; the help of all three for `help` alone. The help of
+// show and of all three ends with the sections.
+std::string usageOf(Command command);
+
+// The help of the command by its name, or nullopt when there is no such
+// command.
+std::optional<Command> commandNamed(std::string_view name);
 
 }  // namespace medref::lookup

@@ -3,38 +3,37 @@
 #include <span>
 #include <vector>
 
+#include "lookup/entries.h"
 #include "lookup/query.h"
 #include "lookup/reference.h"
-#include "lookup/screen_rows.h"
 
 namespace medref::lookup {
 
-// A row of the reference, where it stands, and what a search compares.
-struct IndexedRow {
-    const ReferenceSection* section = nullptr;
-    int pageNumber = 0;  // counted from 1
-    ScreenRow row;
+// An entry of the reference and what a search compares: its lines joined
+// by line breaks, its corrected spelling and its notes.
+struct IndexedEntry {
+    Entry entry;
     LineKey key;
 };
 
-// Every row of every screen of the reference, in reference order, with its
-// notes; made once and searched by any number of queries.
+// Every entry of every screen of the reference, in reference order, with
+// its notes; made once and searched by any number of queries.
 class ReferenceIndex {
   public:
     ReferenceIndex();
-    std::span<const IndexedRow> rows() const { return rows_; }
+    std::span<const IndexedEntry> entries() const { return entries_; }
 
   private:
-    std::vector<IndexedRow> rows_;
+    std::vector<IndexedEntry> entries_;
 };
 
 struct Hit {
-    const IndexedRow* row;
-    Match match;
+    const IndexedEntry* entry;
+    Match match;  // spans in the entry's lines joined by line breaks
 };
 
-// The rows that hold every word of the query: exact entries first, then
-// rows with the words whole, then the rest, each group in reference order.
-std::vector<Hit> findRows(const ReferenceIndex& index, const Query& query);
+// The entries that hold every word of the query, best answers first (see
+// MatchRank), each rank in reference order.
+std::vector<Hit> findEntries(const ReferenceIndex& index, const Query& query);
 
 }  // namespace medref::lookup

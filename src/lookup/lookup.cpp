@@ -2,22 +2,15 @@
 
 #include <algorithm>
 
+#include "content/caveat.h"
+#include "lookup/echo.h"
+#include "lookup/emergency_words.h"
 #include "lookup/exports.h"
 #include "lookup/find.h"
 #include "lookup/text_writer.h"
 
 namespace medref::lookup {
 namespace {
-
-// User input echoed in a message, with control characters made harmless.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        out += code < 32 || code == 127 ? '?' : c;
-    }
-    return out;
-}
 
 std::string sectionNames() {
     std::string names;
@@ -28,9 +21,21 @@ std::string sectionNames() {
     return names;
 }
 
-LookupOutcome usageError(std::string_view message) {
-    return {TroubleStatus, "", "medref: " + std::string(message) + " (try 'medref find --help')\n",
-            false};
+LookupOutcome usageError(std::string_view message, std::string_view help) {
+    return {TroubleStatus, "",
+            "medref: " + std::string(message) + " (try '" + std::string(help) + "')\n", false};
+}
+
+// What a user typed, in quotes, as a message repeats it. Built by
+// appending: GCC 12 warns falsely (-Wrestrict) on "'" + std::string.
+std::string inQuotes(std::string_view typed) {
+    std::string out(1, '\'');
+    out.append(echoed(typed)).append(1, '\'');
+    return out;
+}
+
+LookupOutcome trouble(std::string message) {
+    return {TroubleStatus, "", "medref: " + message + "\n", false};
 }
 
 const ReferenceIndex& index() {
@@ -41,16 +46,49 @@ const ReferenceIndex& index() {
 LookupOutcome find(const LookupRequest& request, const OutputStyle& style) {
     const std::optional<Query> query = makeQuery(request.words);
     if (!query) {
-        return usageError("find needs a word to look for");
+        return usageError("find needs a word to look for", "medref find --help");
     }
-    const std::vector<Hit> hits = findRows(index(), *query);
+    if (query->words.size() > MaxQueryWords) {
+        return usageError(
+            "find looks for at most " + std::to_string(MaxQueryWords) + " different words",
+            "medref find --help");
+    }
+    const std::vector<Hit> hits = findEntries(index(), *query);
     if (hits.empty()) {
-        return {NothingFoundStatus, "", "medref: no line holds '" + shown(query->phrase) + "'\n",
-                false};
+        LookupOutcome none{NothingFoundStatus, "",
+                           "medref: no line holds " + inQuotes(query->phrase) + "\n", false};
+        if (signalsEmergency(*query)) {
+            none.err += ReferenceCaveat[1];
+            none.err += '\n';
+        }
+        return none;
     }
     LookupOutcome outcome;
-    writeHits(outcome.out, hits, style);
+    writeHits(outcome.out, hits, *query, style);
     return outcome;
+}
+
+// "abbreviations, suffixes" or "page 1 (tests-1), page 2 (tests-2)".
+std::string candidates(const std::vector<const ReferenceSection*>& sections) {
+    std::string out;
+    for (const ReferenceSection* section : sections) {
+        if (!out.empty()) out += ", ";
+        out += section->name;
+    }
+    return out;
+}
+
+std::string pageList(const ReferenceSection& section, const std::vector<int>& numbers) {
+    std::string pages;
+    for (const int number : numbers) {
+        const std::string_view name = section.pages[static_cast<std::size_t>(number - 1)].name;
+        if (!pages.empty()) pages += ", ";
+        pages += std::to_string(number);
+        if (name != std::to_string(number)) {
+            pages += " (" + std::string(name) + ")";
+        }
+    }
+    return pages;
 }
 
 LookupOutcome show(const LookupRequest& request, const OutputStyle& style) {
@@ -59,33 +97,36 @@ LookupOutcome show(const LookupRequest& request, const OutputStyle& style) {
         writeSectionList(outcome.out, style);
         return outcome;
     }
-    const ReferenceSection* section = findSection(request.words[0]);
-    if (section == nullptr) {
-        return {TroubleStatus, "",
-                "medref: no section '" + shown(request.words[0]) +
-                    "'; the sections are: " + sectionNames() + "\n",
-                false};
+    const NameMatch<const ReferenceSection*> sections = matchSection(request.words[0]);
+    if (sections.ambiguous) {
+        return trouble(inQuotes(request.words[0]) + " could be any of " +
+                       candidates(sections.found));
     }
+    if (sections.found.empty()) {
+        return trouble("no section " + inQuotes(request.words[0]) +
+                       "; the sections are: " + sectionNames());
+    }
+    const ReferenceSection& section = *sections.found.front();
     if (request.words.size() == 1) {
-        writeSection(outcome.out, *section, style);
+        writeSection(outcome.out, section, style);
         return outcome;
     }
-    const int page = findPage(*section, request.words[1]);
-    if (page == 0) {
-        std::string pages;
-        for (std::size_t p = 0; p < section->pages.size(); ++p) {
-            if (p > 0) pages += ", ";
-            pages += std::to_string(p + 1);
-            if (section->pages[p].name != std::to_string(p + 1)) {
-                pages += " (" + std::string(section->pages[p].name) + ")";
-            }
+    const NameMatch<int> pages = matchPages(section, request.words[1]);
+    if (pages.found.empty() || pages.ambiguous) {
+        std::vector<int> every(section.pages.size());
+        for (std::size_t p = 0; p < every.size(); ++p) every[p] = static_cast<int>(p) + 1;
+        const std::string what = inQuotes(request.words[1]);
+        if (pages.ambiguous) {
+            return trouble(what + " could be " + std::string(section.name) + " page " +
+                           pageList(section, pages.found));
         }
-        return {TroubleStatus, "",
-                "medref: " + std::string(section->name) + " has no page '" +
-                    shown(request.words[1]) + "'; its pages are " + pages + "\n",
-                false};
+        return trouble(std::string(section.name) + " has no page " + what + "; its pages are " +
+                       pageList(section, every));
     }
-    writePage(outcome.out, *section, page, style);
+    for (std::size_t i = 0; i < pages.found.size(); ++i) {
+        if (i > 0) outcome.out += '\n';
+        writePage(outcome.out, section, pages.found[i], style);
+    }
     return outcome;
 }
 
@@ -111,11 +152,14 @@ LookupOutcome runLookup(std::span<const std::string_view> arguments,
                         const LookupEnvironment& environment) {
     const ParsedRequest parsed = parseLookupArguments(arguments);
     if (!parsed.request) {
-        return usageError(parsed.error);
+        return usageError(parsed.error, parsed.help);
     }
     const LookupRequest& request = *parsed.request;
-    if (request.help) {
-        return {FoundStatus, lookupUsage(), "", false};
+    if (request.help || request.command == Command::Help) {
+        const Command about = request.command == Command::Help && !request.words.empty()
+                                  ? commandNamed(request.words[0]).value_or(Command::Help)
+                                  : request.command;
+        return {FoundStatus, usageOf(about), "", false};
     }
     OutputStyle style;
     style.colour = request.colour == ColourChoice::Always ||
@@ -137,6 +181,8 @@ LookupOutcome runLookup(std::span<const std::string_view> arguments,
             break;
         case Command::Export:
             outcome = exportAll(request, style);
+            break;
+        case Command::Help:
             break;
     }
     const auto lines = static_cast<int>(std::count(outcome.out.begin(), outcome.out.end(), '\n'));

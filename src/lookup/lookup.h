@@ -30,6 +30,9 @@ struct LookupOutcome {
 inline constexpr int FoundStatus = 0;
 inline constexpr int NothingFoundStatus = 1;
 inline constexpr int TroubleStatus = 2;  // bad usage, or output that could not be written
+// Every command of medref, the viewer's --help and --version too, ends
+// with this status when its output could not be written.
+inline constexpr int WriteFailedStatus = TroubleStatus;
 
 // Runs one command; writes nothing itself.
 LookupOutcome runLookup(std::span<const std::string_view> arguments,

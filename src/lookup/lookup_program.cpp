@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lookup/echo.h"
 #include "lookup/lookup.h"
 #include "lookup/output_channel.h"
 
@@ -49,13 +50,25 @@ int runLookupProgram(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const LookupOutcome outcome = runLookup(arguments, environment());
     writeAll(STDERR_FILENO, outcome.err);
-    std::string pager = outcome.page ? chosenPager() : std::string();
-    const WriteResult written = pager.empty() ? writeAll(STDOUT_FILENO, outcome.out)
-                                              : writeThroughPager(pager, outcome.out);
+    const std::string pager = outcome.page ? chosenPager() : std::string();
+    WriteResult written;
+    if (pager.empty()) {
+        written = writeAll(STDOUT_FILENO, outcome.out);
+    } else {
+        const PagerResult paged = writeThroughPager(pager, outcome.out);
+        written = paged.written;
+        // A pager that did not run shows nothing: the text goes to the
+        // terminal directly instead.
+        if (!paged.failure.empty()) {
+            writeAll(STDERR_FILENO, "medref: the pager '" + echoed(pager) + "' failed (" +
+                                        paged.failure + "); writing without it\n");
+            written = writeAll(STDOUT_FILENO, outcome.out);
+        }
+    }
     if (written.kind == WriteResult::Kind::Failed) {
         writeAll(STDERR_FILENO, "medref: cannot write the output: " +
                                     std::string(std::strerror(written.error)) + "\n");
-        return TroubleStatus;
+        return WriteFailedStatus;
     }
     return outcome.status;
 }

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace medref::lookup {
 
@@ -33,19 +35,22 @@ std::string chosenPager() {
     return "less";
 }
 
-WriteResult writeThroughPager(const std::string& pagerCommand, std::string_view text) {
+PagerResult writeThroughPager(const std::string& pagerCommand, std::string_view text) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
-        return {WriteResult::Kind::Failed, errno};
+        return {{}, std::string("cannot start it: ") + std::strerror(errno)};
     }
     const pid_t child = ::fork();
     if (child < 0) {
         const int error = errno;
         ::close(fds[0]);
         ::close(fds[1]);
-        return {WriteResult::Kind::Failed, error};
+        return {{}, std::string("cannot start it: ") + std::strerror(error)};
     }
     if (child == 0) {
+        // Ignored signals stay ignored across exec: a pipeline in the pager
+        // command ('cat | head -n1') must end quietly on a closed pipe.
+        ::signal(SIGPIPE, SIG_DFL);
         ::dup2(fds[0], STDIN_FILENO);
         ::setenv("LESS", "FRX", 0);
         ::setenv("LV", "-c", 0);
@@ -64,11 +69,16 @@ WriteResult writeThroughPager(const std::string& pagerCommand, std::string_view 
     const WriteResult written = writeAll(fds[1], text);
     ::close(fds[1]);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited = 0;
+    while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
     ::sigaction(SIGINT, &oldInt, nullptr);
     ::sigaction(SIGQUIT, &oldQuit, nullptr);
-    return written.kind == WriteResult::Kind::ReaderGone ? WriteResult{} : written;
+    PagerResult result{written.kind == WriteResult::Kind::ReaderGone ? WriteResult{} : written, {}};
+    if (waited == child && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        result.failure = "exit status " + std::to_string(WEXITSTATUS(status));
+    }
+    return result;
 }
 
 }  // namespace medref::lookup

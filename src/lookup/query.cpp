@@ -1,6 +1,7 @@
 #include "lookup/query.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace medref::lookup {
 namespace {
@@ -65,6 +66,25 @@ void addSplit(std::vector<std::string>& out, std::string_view names, std::string
     }
 }
 
+char foldedChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// "b.i.d.", "q.d." and "prn." are found as "bid", "qd" and "prn": dots in
+// a word of letters only mark an abbreviation. A number keeps its point.
+std::string undotted(const std::string& word) {
+    const bool letters =
+        std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const bool digits =
+        std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!letters || digits || word.find('.') == std::string::npos) return word;
+    std::string out;
+    for (char c : word) {
+        if (c != '.') out += c;
+    }
+    return out;
+}
+
 bool wholeWordAt(std::string_view text, std::size_t at, std::size_t length) {
     const bool startsWord = at == 0 || !isWordChar(text[at - 1]);
     const bool endsWord = at + length == text.size() || !isWordChar(text[at + length]);
@@ -75,30 +95,42 @@ bool wholeWordAt(std::string_view text, std::size_t at, std::size_t length) {
 
 std::string foldCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = foldedChar(c);
     return out;
 }
 
 std::optional<Query> makeQuery(std::span<const std::string> arguments) {
     Query query;
+    std::string word;
+    // An argument given again adds nothing: seen once, it is passed over
+    // without reading it word by word.
+    std::unordered_set<std::string_view> seen;
     for (const std::string& argument : arguments) {
+        if (!seen.insert(argument).second) continue;
         std::size_t start = 0;
-        while (start < argument.size()) {
+        while (start < argument.size() && query.words.size() <= MaxQueryWords) {
             while (start < argument.size() && isBlank(argument[start])) ++start;
             std::size_t end = start;
             while (end < argument.size() && !isBlank(argument[end])) ++end;
-            if (end > start) query.words.push_back(foldCase(argument.substr(start, end - start)));
+            if (end > start) {
+                word.assign(argument, start, end - start);
+                for (char& c : word) c = foldedChar(c);
+                if (std::none_of(query.words.begin(), query.words.end(),
+                                 [&](const QueryWord& w) { return w.text == word; })) {
+                    query.words.push_back({word, undotted(word)});
+                }
+            }
             start = end;
         }
     }
     if (query.words.empty()) {
         return std::nullopt;
     }
-    for (const std::string& word : query.words) {
+    for (const QueryWord& w : query.words) {
         if (!query.phrase.empty()) query.phrase += ' ';
-        query.phrase += word;
+        if (!query.undottedPhrase.empty()) query.undottedPhrase += ' ';
+        query.phrase += w.text;
+        query.undottedPhrase += w.undotted;
     }
     query.bare = bare(query.phrase);
     return query;
@@ -129,30 +161,63 @@ std::vector<std::string> entryNames(std::string_view text) {
 }
 
 LineKey lineKey(std::string_view text) {
-    LineKey key{foldCase(text), entryNames(text), {}};
+    LineKey key{foldCase(text), entryNames(text.substr(0, text.find('\n'))), {}, {}, {}};
     for (const std::string& name : key.names) {
         key.bare.push_back(bare(name));
     }
     return key;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> wordSpans(const QueryWord& word,
+                                                           std::string_view folded) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (const std::string* form : {&word.text, &word.undotted}) {
+        if (form->empty() || (form == &word.undotted && word.undotted == word.text)) continue;
+        for (std::size_t at = folded.find(*form); at != std::string_view::npos;
+             at = folded.find(*form, at + 1)) {
+            spans.emplace_back(at, at + form->size());
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+
+namespace {
+
+// Whether the word is in the text, and whether once as a whole word.
+struct Found {
+    bool found = false;
+    bool whole = false;
+};
+
+Found findWord(const QueryWord& word, std::string_view folded,
+               std::vector<std::pair<std::size_t, std::size_t>>* spans) {
+    Found f;
+    for (const auto& span : wordSpans(word, folded)) {
+        f.found = true;
+        f.whole = f.whole || wholeWordAt(folded, span.first, span.second - span.first);
+        if (spans != nullptr) spans->push_back(span);
+    }
+    return f;
+}
+
+}  // namespace
+
 std::optional<Match> matchLine(const Query& query, const LineKey& line) {
-    const std::string_view foldedText = line.folded;
     Match match;
     bool allWhole = true;
-    for (const std::string& word : query.words) {
-        bool found = false;
-        bool whole = false;
-        for (std::size_t at = foldedText.find(word); at != std::string_view::npos;
-             at = foldedText.find(word, at + 1)) {
-            found = true;
-            whole = whole || wholeWordAt(foldedText, at, word.size());
-            match.spans.emplace_back(at, at + word.size());
+    bool inNotes = false;
+    for (const QueryWord& word : query.words) {
+        Found f = findWord(word, line.folded, &match.spans);
+        if (!f.found) f = findWord(word, line.corrections, nullptr);
+        if (!f.found) {
+            f = findWord(word, line.notes, nullptr);
+            inNotes = true;
         }
-        if (!found) {
+        if (!f.found) {
             return std::nullopt;
         }
-        allWhole = allWhole && whole;
+        allWhole = allWhole && f.whole;
     }
     // Overlapping matches of different words show as one.
     std::sort(match.spans.begin(), match.spans.end());
@@ -165,10 +230,15 @@ std::optional<Match> matchLine(const Query& query, const LineKey& line) {
         }
     }
     match.spans = std::move(merged);
+    if (inNotes) {
+        match.rank = allWhole ? MatchRank::NoteWholeWords : MatchRank::NoteWordParts;
+        return match;
+    }
     match.rank = allWhole ? MatchRank::WholeWords : MatchRank::WordParts;
     const std::string& wanted = query.bare;
     for (std::size_t i = 0; i < line.names.size(); ++i) {
-        if (line.names[i] == query.phrase || (!wanted.empty() && line.bare[i] == wanted)) {
+        if (line.names[i] == query.phrase || line.names[i] == query.undottedPhrase ||
+            (!wanted.empty() && line.bare[i] == wanted)) {
             match.rank = MatchRank::ExactEntry;
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,28 +10,44 @@
 
 namespace medref::lookup {
 
-// The words of a find, folded to lower case (ASCII letters only: the stored
+// One word of a find, folded to lower case (ASCII letters only: the stored
 // texts are ASCII, and other bytes are compared as they are).
-struct Query {
-    std::vector<std::string> words;
-    std::string phrase;  // the words joined by single blanks
-    std::string bare;    // the phrase without word-part marks ("-itis" -> "itis")
+struct QueryWord {
+    std::string text;
+    // The word without its dots where it is an abbreviation written with
+    // them ("b.i.d." -> "bid"), found as well as the word; else the word.
+    std::string undotted;
 };
 
-// The query from the command line's words, each split at blanks; nullopt
-// when no word is left.
+struct Query {
+    std::vector<QueryWord> words;  // each once, in the order first typed
+    std::string phrase;            // the words joined by single blanks
+    std::string undottedPhrase;    // their undotted forms joined
+    std::string bare;              // the phrase without word-part marks ("-itis" -> "itis")
+};
+
+// A find looks for at most this many different words: every one must be in
+// an entry, and more than this many make no question a reader asks. It
+// bounds the work of a search, whatever the command line holds.
+inline constexpr std::size_t MaxQueryWords = 40;
+
+// The query from the command line's words, each split at blanks, each word
+// kept once; nullopt when no word is left. It stops reading once it has
+// more than MaxQueryWords different words, which the caller refuses.
 std::optional<Query> makeQuery(std::span<const std::string> arguments);
 
-// How well a line answers the query, best first.
+// How well an entry answers the query, best first.
 enum class MatchRank : unsigned char {
-    ExactEntry,  // the query is an entry's own name (abbreviation, brand, word part) or meaning
-    WholeWords,  // every word stands as a whole word in the line
-    WordParts,   // every word is in the line, some only as part of a word
+    ExactEntry,      // the query is an entry's own name (abbreviation, brand, word part) or meaning
+    WholeWords,      // every word stands as a whole word in the entry (or its corrected spelling)
+    WordParts,       // every word is in the entry, some only as part of a word
+    NoteWholeWords,  // some words are only in the notes on the entry, all as whole words
+    NoteWordParts,   // some words are only in the notes, some only as part of a word
 };
 
 struct Match {
     MatchRank rank = MatchRank::WordParts;
-    std::vector<std::pair<std::size_t, std::size_t>> spans;  // [begin, end) of each match, in order
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // [begin, end) in the text, in order
 };
 
 std::string foldCase(std::string_view text);
@@ -41,16 +58,27 @@ std::string foldCase(std::string_view text);
 // lab topic's name before its colon.
 std::vector<std::string> entryNames(std::string_view text);
 
-// What a search compares of a line, worked out once per line.
+// What a search compares of an entry, worked out once per entry.
 struct LineKey {
-    std::string folded;              // the text, folded
-    std::vector<std::string> names;  // entryNames(text)
+    std::string folded;              // the entry's text, folded
+    std::vector<std::string> names;  // entryNames of its first line
     std::vector<std::string> bare;   // the names without word-part marks: "cardi", "itis"
+    std::string corrections;         // what the notes give as its right spelling, folded
+    std::string notes;               // the other notes on it, folded
 };
 
+// The key of a text whose names are on its first line; the notes are left
+// for the caller to fill in.
 LineKey lineKey(std::string_view text);
 
-// Whether the line holds every word of the query, and how well it answers.
+// Whether the entry holds every word of the query (in its text, its
+// corrected spelling or its notes), and how well it answers. The spans are
+// those in its text.
 std::optional<Match> matchLine(const Query& query, const LineKey& line);
+
+// Where the word (as typed or undotted) stands in the folded text: each
+// match's [begin, end), in order.
+std::vector<std::pair<std::size_t, std::size_t>> wordSpans(const QueryWord& word,
+                                                           std::string_view folded);
 
 }  // namespace medref::lookup

@@ -1,5 +1,6 @@
 #include "lookup/reference.h"
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <iterator>
@@ -21,12 +22,13 @@ class Reference {
         for (const SectionWords& words : sectionWords()) {
             std::vector<ReferencePage>& pages = pages_.emplace_back();
             addPages(words, pages);
-            sections_.push_back({words.name, words.title, words.covers, pages, words.notes});
+            sections_.push_back(
+                {words.name, words.title, words.covers, pages, words.notes, words.layout});
         }
         const SectionWords& own = ownScreensWords();
         std::vector<ReferencePage>& pages = pages_.emplace_back();
         addOwnScreens(pages);
-        sections_.push_back({own.name, own.title, own.covers, pages, own.notes});
+        sections_.push_back({own.name, own.title, own.covers, pages, own.notes, own.layout});
     }
 
     std::span<const ReferenceSection> sections() const { return sections_; }
@@ -62,7 +64,7 @@ class Reference {
                     name.append("-").append(std::to_string(i + 1));
                 }
                 pages.push_back({keep(std::move(name)), keep(pageTitle(number, table.title)),
-                                 tablePages[i].lines});
+                                 tablePages[i].lines, table.name});
             }
         }
     }
@@ -100,28 +102,103 @@ std::span<const ReferenceSection> referenceSections() {
     return reference().sections();
 }
 
-const ReferenceSection* findSection(std::string_view name) {
-    for (const ReferenceSection& section : referenceSections()) {
-        if (section.name == name) {
-            return &section;
-        }
+namespace {
+
+bool sameFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        };
+        if (lower(a[i]) != lower(b[i])) return false;
     }
-    return nullptr;
+    return true;
 }
 
-int findPage(const ReferenceSection& section, std::string_view name) {
-    for (std::size_t i = 0; i < section.pages.size(); ++i) {
-        if (section.pages[i].name == name) {
-            return static_cast<int>(i) + 1;
-        }
+bool startsFolded(std::string_view text, std::string_view prefix) {
+    return !prefix.empty() && prefix.size() <= text.size() &&
+           sameFolded(text.substr(0, prefix.size()), prefix);
+}
+
+// A name and what it stands for, as the matching below weighs them.
+template <typename T>
+struct Candidate {
+    std::string_view name;
+    std::vector<T> stands;
+};
+
+// A whole name wins; else the prefix must lead to one thing only, where a
+// table's name stands for its pages and so covers their own names.
+template <typename T>
+NameMatch<T> matchName(const std::vector<Candidate<T>>& candidates, std::string_view typed) {
+    for (const Candidate<T>& c : candidates) {
+        if (sameFolded(c.name, typed)) return {c.stands, false};
     }
+    std::vector<const Candidate<T>*> prefixed;
+    for (const Candidate<T>& c : candidates) {
+        if (startsFolded(c.name, typed)) prefixed.push_back(&c);
+    }
+    const auto covers = [](const Candidate<T>& wide, const Candidate<T>& narrow) {
+        return std::all_of(narrow.stands.begin(), narrow.stands.end(), [&](const T& t) {
+            return std::find(wide.stands.begin(), wide.stands.end(), t) != wide.stands.end();
+        });
+    };
+    std::vector<const Candidate<T>*> kept;
+    for (const Candidate<T>* c : prefixed) {
+        const bool coveredByAnother = std::any_of(prefixed.begin(), prefixed.end(), [&](auto* o) {
+            return o != c && o->stands.size() > c->stands.size() && covers(*o, *c);
+        });
+        if (!coveredByAnother) kept.push_back(c);
+    }
+    if (kept.size() == 1) return {kept.front()->stands, false};
+    NameMatch<T> match;
+    for (const Candidate<T>* c : kept) {
+        match.found.insert(match.found.end(), c->stands.begin(), c->stands.end());
+    }
+    match.ambiguous = kept.size() > 1;
+    return match;
+}
+
+}  // namespace
+
+NameMatch<const ReferenceSection*> matchSection(std::string_view name) {
+    std::vector<Candidate<const ReferenceSection*>> candidates;
+    for (const ReferenceSection& section : referenceSections()) {
+        candidates.push_back({section.name, {&section}});
+    }
+    return matchName(candidates, name);
+}
+
+NameMatch<int> matchPages(const ReferenceSection& section, std::string_view name) {
     int number = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error != std::errc{} || end != name.data() + name.size() || number < 1 ||
-        static_cast<std::size_t>(number) > section.pages.size()) {
-        return 0;
+    if (error == std::errc{} && end == name.data() + name.size()) {
+        if (number >= 1 && static_cast<std::size_t>(number) <= section.pages.size()) {
+            return {{number}, false};
+        }
+        return {};
     }
-    return number;
+    std::vector<Candidate<int>> candidates;
+    for (std::size_t i = 0; i < section.pages.size(); ++i) {
+        const ReferencePage& page = section.pages[i];
+        const int pageNumber = static_cast<int>(i) + 1;
+        candidates.push_back({page.name, {pageNumber}});
+        if (page.table.empty() || page.table == page.name) continue;
+        auto table = std::find_if(candidates.begin(), candidates.end(),
+                                  [&](const Candidate<int>& c) { return c.name == page.table; });
+        if (table == candidates.end()) {
+            candidates.push_back({page.table, {}});
+            table = candidates.end() - 1;
+        }
+        table->stands.push_back(pageNumber);
+    }
+    // "lab tests" as the page titles print it: the section's name, then the table's.
+    if (name.size() > section.name.size() + 1 && startsFolded(name, section.name) &&
+        name[section.name.size()] == ' ') {
+        const NameMatch<int> titled = matchName(candidates, name.substr(section.name.size() + 1));
+        if (!titled.found.empty() && !titled.ambiguous) return titled;
+    }
+    return matchName(candidates, name);
 }
 
 }  // namespace medref::lookup

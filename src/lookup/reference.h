@@ -2,9 +2,11 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "content/content_notes.h"
 #include "content/page.h"
+#include "lookup/entry_layout.h"
 
 namespace medref::lookup {
 
@@ -13,6 +15,10 @@ struct ReferencePage {
     std::string_view name;   // what a user types after the section: "3", "values"
     std::string_view title;  // how output names it: "page 3 (lab values)"
     std::span<const TextLine> lines;
+    // Where a section has several tables, the name of this page's table,
+    // which names all of its pages at once: "tests" for "tests-1" and
+    // "tests-2"; empty otherwise.
+    std::string_view table{};
 };
 
 // One section as a user types it, with the program's screens it stands for.
@@ -22,6 +28,7 @@ struct ReferenceSection {
     std::string_view covers;  // where it is in the program
     std::span<const ReferencePage> pages;
     const SectionNotes& notes;
+    EntryLayout layout = EntryLayout::Rows;
 };
 
 // Every section, in the order the program's main menu offers them, then the
@@ -30,11 +37,22 @@ struct ReferenceSection {
 // the notes document and the atlas read it.
 std::span<const ReferenceSection> referenceSections();
 
-// The section a user named, or nullptr.
-const ReferenceSection* findSection(std::string_view name);
+// What a name a user typed stands for: the sections or pages it names (one
+// when it is a whole name or a unique prefix of one, several when the
+// prefix is ambiguous; the candidates then), none when it names nothing.
+template <typename T>
+struct NameMatch {
+    std::vector<T> found;
+    bool ambiguous = false;  // several candidates, none chosen
+};
 
-// The page a user named, by its number (counted from 1) or its name; 0 when
-// the section has no such page.
-int findPage(const ReferenceSection& section, std::string_view name);
+// The section a user named, in any case, by its whole name or a prefix that
+// only it has.
+NameMatch<const ReferenceSection*> matchSection(std::string_view name);
+
+// The pages a user named (numbers counted from 1), in any case: by number,
+// by the page's name, by its table's name or title ("tests", "lab tests"
+// for both lab test pages), or by a prefix of a name that names one thing.
+NameMatch<int> matchPages(const ReferenceSection& section, std::string_view name);
 
 }  // namespace medref::lookup

@@ -57,6 +57,11 @@ std::string bashPages() {
             out.append(p == 0 ? "" : " ").append(std::to_string(p + 1));
         }
         for (const ReferencePage& page : section.pages) {
+            // A table's name, which stands for all its pages, before them.
+            if (!page.table.empty() && page.table != page.name &&
+                (&page == section.pages.data() || (&page - 1)->table != page.table)) {
+                out.append(" ").append(page.table);
+            }
             if (page.name != std::to_string(&page - section.pages.data() + 1)) {
                 out.append(" ").append(page.name);
             }

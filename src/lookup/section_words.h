@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/content_notes.h"
+#include "lookup/entry_layout.h"
 #include "navigation/menu.h"
 #include "navigation/section.h"
 
@@ -27,6 +28,7 @@ struct SectionWords {
     std::string_view covers;  // where it is in the program
     std::span<const TableWords> tables;
     const SectionNotes& notes;
+    EntryLayout layout = EntryLayout::Rows;  // how its pages fall into entries
 };
 
 // One of the program's own screens in the section "menus": a menu, or a

@@ -1,6 +1,10 @@
 #include "lookup/text_writer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/caveat.h"
+#include "lookup/screen_rows.h"
 
 namespace medref::lookup {
 namespace {
@@ -22,10 +26,36 @@ void coloured(std::string& out, std::string_view text, std::string_view colour,
     if (style.colour) out += Reset;
 }
 
+// A word of a note, the query's words in it marked in colour.
+void markedWord(std::string& out, std::string_view word, const Query* marks,
+                const OutputStyle& style) {
+    if (marks == nullptr || !style.colour) {
+        appendNoteText(out, word, style.charset);
+        return;
+    }
+    const std::string folded = foldCase(word);
+    std::vector<bool> marked(word.size(), false);
+    for (const QueryWord& w : marks->words) {
+        for (const auto& [begin, end] : wordSpans(w, folded)) {
+            std::fill(marked.begin() + static_cast<std::ptrdiff_t>(begin),
+                      marked.begin() + static_cast<std::ptrdiff_t>(end), true);
+        }
+    }
+    std::size_t at = 0;
+    while (at < word.size()) {
+        std::size_t end = at;
+        while (end < word.size() && marked[end] == marked[at]) ++end;
+        if (marked[at]) out += MatchColour;
+        appendNoteText(out, word.substr(at, end - at), style.charset);
+        if (marked[at]) out += Reset;
+        at = end;
+    }
+}
+
 // Words of the text filled into lines no wider than the width, each line
 // after the indent; the text's own line breaks start new paragraphs.
 void wrapped(std::string& out, std::string_view text, std::size_t indent, std::size_t width,
-             const OutputStyle& style) {
+             const OutputStyle& style, const Query* marks = nullptr) {
     const std::size_t room = width > indent + 20 ? width - indent : 20;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
@@ -46,36 +76,42 @@ void wrapped(std::string& out, std::string_view text, std::size_t indent, std::s
                 out += ' ';
                 ++used;
             }
-            appendNoteText(out, word, style.charset);
+            markedWord(out, word, marks, style);
             used += word.size();
         }
         out += '\n';
     }
 }
 
-void writeNotes(std::string& out, const ScreenRow& row, std::size_t indent,
-                const OutputStyle& style) {
-    for (const LineNote* note : row.notes) {
+void writeNotes(std::string& out, std::span<const LineNote* const> notes, std::size_t indent,
+                const OutputStyle& style, const Query* marks = nullptr) {
+    for (const LineNote* note : notes) {
         out.append(indent, ' ');
         coloured(out, std::string(kindName(note->kind)) + " note", KindColour, style);
         out += " on \"";
         appendStored(out, note->quoted, style.charset);
         out += "\":\n";
-        wrapped(out, note->text, indent + 2, static_cast<std::size_t>(style.width), style);
+        wrapped(out, note->text, indent + 2, static_cast<std::size_t>(style.width), style, marks);
     }
 }
 
-void writeMarked(std::string& out, const ScreenRow& row, const Match& match,
+// The text, the spans [begin, end) that fall in it marked; the spans are
+// counted from `offset` on.
+void writeMarked(std::string& out, std::string_view text, std::size_t offset,
+                 std::span<const std::pair<std::size_t, std::size_t>> spans,
                  const OutputStyle& style) {
     std::size_t at = 0;
-    for (const auto& [begin, end] : match.spans) {
-        appendStored(out, std::string_view(row.text).substr(at, begin - at), style.charset);
+    for (const auto& [spanBegin, spanEnd] : spans) {
+        if (spanEnd <= offset || spanBegin >= offset + text.size()) continue;
+        const std::size_t begin = std::max(spanBegin, offset) - offset;
+        const std::size_t end = std::min(spanEnd - offset, text.size());
+        appendStored(out, text.substr(at, begin - at), style.charset);
         if (style.colour) out += MatchColour;
-        appendStored(out, std::string_view(row.text).substr(begin, end - begin), style.charset);
+        appendStored(out, text.substr(begin, end - begin), style.charset);
         if (style.colour) out += Reset;
         at = end;
     }
-    appendStored(out, std::string_view(row.text).substr(at), style.charset);
+    appendStored(out, text.substr(at), style.charset);
 }
 
 void writePageHeading(std::string& out, const ReferenceSection& section, int pageNumber,
@@ -120,17 +156,27 @@ std::string placeOf(const ReferenceSection& section, int pageNumber, int row) {
     return place + ", row " + std::to_string(row);
 }
 
-void writeHits(std::string& out, std::span<const Hit> hits, const OutputStyle& style) {
-    for (const Hit& hit : hits) {
-        const IndexedRow& indexed = *hit.row;
-        coloured(out, placeOf(*indexed.section, indexed.pageNumber, indexed.row.row), PlaceColour,
-                 style);
-        out += ", ";
-        out += rowOrigin(indexed.row);
-        out += ": ";
-        writeMarked(out, indexed.row, hit.match, style);
-        out += '\n';
-        writeNotes(out, indexed.row, 4, style);
+void writeHits(std::string& out, std::span<const Hit> hits, const Query& query,
+               const OutputStyle& style) {
+    // Entries of one line and no notes follow each other line by line; a
+    // longer one stands apart, so that each reads as one.
+    const auto stands = [](const Hit& hit) {
+        return hit.entry->entry.lines.size() > 1 || !hit.entry->entry.notes.empty();
+    };
+    for (std::size_t h = 0; h < hits.size(); ++h) {
+        const Entry& entry = hits[h].entry->entry;
+        if (h > 0 && (stands(hits[h]) || stands(hits[h - 1]))) out += '\n';
+        std::size_t offset = 0;
+        for (const EntryLine& line : entry.lines) {
+            coloured(out, placeOf(*entry.section, entry.pageNumber, line.row), PlaceColour, style);
+            out += ", ";
+            out += line.origin;
+            out += ": ";
+            writeMarked(out, line.text, offset, hits[h].match.spans, style);
+            out += '\n';
+            offset += line.text.size() + 1;
+        }
+        writeNotes(out, entry.notes, 4, style, &query);
     }
 }
 
@@ -151,7 +197,7 @@ void writePage(std::string& out, const ReferenceSection& section, int pageNumber
         out.append(indent - 1, ' ');
         appendStored(out, row.text, style.charset);
         out += '\n';
-        writeNotes(out, row, indent + 4, style);
+        writeNotes(out, row.notes, indent + 4, style);
     }
 }
 

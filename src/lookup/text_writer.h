@@ -20,9 +20,10 @@ std::string_view kindName(NoteKind kind);
 // "abbreviations page 8, row 4"; a section of one page leaves its page out.
 std::string placeOf(const ReferenceSection& section, int pageNumber, int row);
 
-// Each hit's place and row, its matched words marked in colour, and under
-// it the notes on the row.
-void writeHits(std::string& out, std::span<const Hit> hits, const OutputStyle& style);
+// Each hit's entry, line by line after the place of each line, its matched
+// words marked in colour, and under it the notes on the entry.
+void writeHits(std::string& out, std::span<const Hit> hits, const Query& query,
+               const OutputStyle& style);
 
 // The page's rows as its screen has them, top to bottom, each row's notes
 // under it, after a line naming the page.

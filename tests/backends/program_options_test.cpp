@@ -63,6 +63,29 @@ TEST(ProgramOptions, AnythingElseIsAUsageError) {
     }
 }
 
+// What the message repeats of a wrong argument sends no control to the
+// terminal: neither C0 nor C1, as a byte or in UTF-8.
+TEST(ProgramOptions, AWrongArgumentIsEchoedHarmless) {
+    struct Case {
+        std::string argument;
+        std::string echoed;
+    };
+    const Case cases[] = {
+        {"\x1b[2J", "?[2J"},
+        {"\x9b"
+         "2J",
+         "?2J"},
+        {"\xc2\x9b"
+         "2J",
+         "?2J"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run({c.argument});
+        EXPECT_EQ(o.status, 2) << c.echoed;
+        EXPECT_EQ(o.err, "medref: unknown argument '" + c.echoed + "' (try 'medref --help')\n");
+    }
+}
+
 TEST(ProgramOptions, WithoutADisplayOrATerminalItSaysSoInOneLine) {
     struct Case {
         std::vector<std::string> arguments;
@@ -91,8 +114,8 @@ TEST(ProgramOptions, HelpListsEveryOptionAndHowToLeave) {
     }
 }
 
-// Output that does not reach its file is an error with a message, not a
-// silent success.
+// Output that does not reach its file is an error with a message and status
+// 2, as for the lookup commands, not a silent success.
 TEST(ProgramOptions, AnswersThatCannotBeWrittenFail) {
     struct Case {
         const char* name;
@@ -110,7 +133,8 @@ TEST(ProgramOptions, AnswersThatCannotBeWrittenFail) {
         options.argv = {"/bin/sh", "-c", c.shellLine, MEDREF_PROGRAM};
         options.stderrPath = dir.file("err");
         ChildProcess program(options);
-        EXPECT_EQ(shellStatus(program.waitFor(seconds(20))), 1) << c.name;
+        // The status of every command whose output could not be written.
+        EXPECT_EQ(shellStatus(program.waitFor(seconds(20))), 2) << c.name;
         const std::string err = readFile(dir.file("err"));
         EXPECT_EQ(err.rfind("medref: cannot write to standard output: ", 0), 0u)
             << c.name << ": " << err;

@@ -54,12 +54,15 @@ void pause(milliseconds delay) {
 class TerminalStart : public ::testing::Test {
   protected:
     // The pane's shell notes the terminal's modes before and after the
-    // program and its status; `before` runs in the shell first.
+    // program and its status; `before` runs in the shell first. The shell
+    // that stays to keep the pane readable takes back any signal `before`
+    // ignored, so that it ends with its tmux server.
     void start(const std::string& before = "") {
         const std::string d = dir_.path();
         const std::string command = "ulimit -c 0; stty -g > " + d + "/before; " + before + " " +
                                     MEDREF_PROGRAM " --terminal 2> " + d + "/stderr; echo $? > " +
-                                    d + "/status; stty -g > " + d + "/after; exec sleep 600";
+                                    d + "/status; stty -g > " + d +
+                                    "/after; trap - HUP INT TERM; exec sleep 600";
         session_.emplace(dir_, 80, 25, command);
     }
 

@@ -37,8 +37,10 @@ std::set<std::string> offered(const std::string& line) {
 }
 
 TEST(Completion, CommandsAndOptions) {
-    EXPECT_EQ(offered("medref "), (std::set<std::string>{"find", "show", "export", "--window",
-                                                         "--terminal", "--help", "--version"}));
+    EXPECT_EQ(offered("medref "),
+              (std::set<std::string>{"find", "show", "export", "help", "--window", "--terminal",
+                                      "--help", "--version"}));
+    EXPECT_EQ(offered("medref help "), (std::set<std::string>{"find", "show", "export"}));
     EXPECT_EQ(offered("medref export --format="),
               (std::set<std::string>{"text", "markdown", "json"}));
     EXPECT_EQ(offered("medref find --color="), (std::set<std::string>{"auto", "always", "never"}));
@@ -52,6 +54,8 @@ TEST(Completion, EverySectionAndPageAsShowTakesThem) {
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             pages.insert(std::to_string(p + 1));
             pages.emplace(section.pages[p].name);
+            // A table's name, which stands for all its pages.
+            if (!section.pages[p].table.empty()) pages.emplace(section.pages[p].table);
         }
         EXPECT_EQ(offered("medref show " + std::string(section.name) + " "), pages) << section.name;
     }

@@ -1,11 +1,14 @@
-// medref find over a table of queries: what comes first, the exit status, the
-// message, and that every place printed is where the line stands.
+// medref find over a table of queries: the entry each answer gives and where
+// it stands, checked against the page tables themselves; the exit status and
+// the messages; and that every place printed is where its line stands.
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/caveat.h"
 #include "lookup_support.h"
 
 namespace medref::lookup {
@@ -15,74 +18,140 @@ using testing::foundLines;
 using testing::run;
 using testing::screenOf;
 
+// A row of the screen as stored: its lines laid out at their columns.
+std::string storedRow(std::string_view section, int page, int row) {
+    std::string text;
+    for (const TextLine& line : screenOf(section, page)) {
+        if (line.row != row) continue;
+        const auto at = static_cast<std::size_t>(line.column - 1);
+        if (text.size() < at) text.resize(at, ' ');
+        text.replace(at, std::min(line.text.size(), text.size() - at), line.text);
+    }
+    return text;
+}
+
+// The stored text of the entry on the row from `start` on (the whole row
+// when it is empty), up to where `before` starts (the row's end when it is
+// empty), without blanks at either end.
+std::string storedEntryText(std::string_view section, int page, int row, std::string_view start,
+                            std::string_view before = {}) {
+    const std::string text = storedRow(section, page, row);
+    const std::size_t from = start.empty() ? 0 : text.find(start);
+    const std::size_t to = before.empty() ? text.size() : text.find(before, from);
+    if (from == std::string::npos || to == std::string::npos) {
+        return "<no '" + std::string(start) + "' on " + std::string(section) + " page " +
+               std::to_string(page) + " row " + std::to_string(row) + ">";
+    }
+    const std::string piece = text.substr(from, to - from);
+    const std::size_t first = piece.find_first_not_of(' ');
+    return first == std::string::npos
+               ? ""
+               : piece.substr(first, piece.find_last_not_of(' ') + 1 - first);
+}
+
+struct Answer {
+    std::string_view section;
+    int page;
+    int firstRow;
+    int lastRow;
+    std::string_view start;                   // where the entry starts on a row of two entries
+    std::string_view before;                  // where the row's next entry starts; empty for none
+    std::vector<std::string_view> noteKinds;  // the notes under it, in order
+};
+
+enum class Where : unsigned char { First, Anywhere };
+
 struct Case {
     std::string what;
     std::vector<std::string_view> arguments;
-    int status;
-    std::string first;  // the first result's place and text, or the start of the message
+    Where where;
+    Answer answer;
 };
 
 const Case Cases[] = {
-    {"an abbreviation",
+    {"an abbreviation, not its row's other one",
      {"find", "prn"},
-     0,
-     "abbreviations page 7, row 19, written: PRBC = packed red blood cells         prn = as "
-     "needed"},
-    {"a brand",
-     {"find", "Lanoxin"},
-     0,
-     "classifications page 7, row 23, quoted: LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE"},
-    {"a generic",
-     {"find", "digoxin"},
-     0,
-     "classifications page 7, row 23, quoted: LANOXIN, DIGOXIN, LANOXICAPS----CARDIAC GLYCOSIDE"},
+     Where::First,
+     {"abbreviations", 7, 19, 19, "prn =", "", {}}},
+    {"a word typed more than once counts once",
+     {"find", "prn", "PRN prn"},
+     Where::First,
+     {"abbreviations", 7, 19, 19, "prn =", "", {}}},
+    {"an abbreviation with its dots",
+     {"find", "b.i.d."},
+     Where::First,
+     {"abbreviations", 1, 23, 23, "bid =", "", {}}},
+    {"dots in a word only the notes hold",
+     {"find", "q.d."},
+     Where::First,
+     {"abbreviations", 8, 4, 4, "qh =", "", {"dangerous"}}},
+    {"a brand", {"find", "Lanoxin"}, Where::First, {"classifications", 7, 23, 23, "", "", {}}},
+    {"a generic", {"find", "digoxin"}, Where::First, {"classifications", 7, 23, 23, "", "", {}}},
     {"a word part",
      {"find", "--", "-itis"},
-     0,
-     "suffixes page 4, row 12, written: -ITIS = inflammation                       LEUK/O = white"},
-    {"a lab test",
+     Where::First,
+     {"suffixes", 4, 12, 12, "-ITIS", "LEUK/O", {}}},
+    {"a lab test, its paragraph whole",
      {"find", "creatinine"},
-     0,
-     "lab page 1 (lab tests), row 8, quoted: CREATININE: It is another one of the waste products. "
-     "A "
-     "sudden elevation"},
-    {"a lab value",
+     Where::First,
+     {"lab", 1, 8, 11, "", "", {}}},
+    {"a lab value by its abbreviation's meaning",
      {"find", "potassium"},
-     0,
-     "abbreviations page 5, row 17, written: JVD = jugular venous distention      K = potassium"},
-    {"two words",
+     Where::First,
+     {"abbreviations", 5, 17, 17, "K =", "", {}}},
+    {"two words, the abbreviation they mean",
      {"find", "blood", "pressure"},
-     0,
-     "abbreviations page 2, row 5, written:  BP = blood pressure                 BPH = benign "
-     "prostatic "
-     "hyperplasia"},
-    {"a category",
+     Where::First,
+     {"abbreviations", 2, 5, 5, "BP =", "BPH", {}}},
+    {"two words in a definition name its category",
+     {"find", "blood", "pressure"},
+     Where::Anywhere,
+     {"categories", 1, 3, 6, "", "", {}}},
+    {"a category with its note",
      {"find", "scabicides"},
-     0,
-     "categories page 5, row 21, quoted: SCABICIDES = A drug that is caustic to the itch mites "
-     "(arachnid)."},
-    {"a word in no line", {"find", "xylophone"}, 1, "medref: no line holds 'xylophone'\n"},
-    {"an empty query", {"find", ""}, 2, "medref: find needs a word to look for"},
-    {"no words at all", {"find"}, 2, "medref: find needs a word to look for"},
-    {"outside ASCII", {"find", "Gu\xc3\xa9rin"}, 1, "medref: no line holds 'gu\xc3\xa9rin'\n"},
-    {"a control character", {"find", "a\x1b[31m"}, 1, "medref: no line holds 'a?[31m'\n"},
-    {"an unknown option", {"find", "-x", "prn"}, 2, "medref: unknown option '-x' for find"},
+     Where::First,
+     {"categories", 5, 21, 21, "", "", {"wrong"}}},
+    {"a CPR paragraph whole, with the condition before the match",
+     {"find", "glucose"},
+     Where::Anywhere,
+     {"cpr", 1, 19, 23, "", "", {"remark", "remark"}}},
+    {"a CPR paragraph whole, with the note on its first row",
+     {"find", "aed"},
+     Where::First,
+     {"cpr", 1, 4, 6, "", "", {"dangerous"}}},
+    {"a word only a note holds",
+     {"find", "qd"},
+     Where::First,
+     {"abbreviations", 8, 4, 4, "qh =", "", {"dangerous"}}},
+    {"a drug name only a note holds",
+     {"find", "mso4"},
+     Where::First,
+     {"abbreviations", 6, 17, 17, "MS =", "", {"dangerous"}}},
+    {"words only notes hold",
+     {"find", "joint", "commission"},
+     Where::Anywhere,
+     {"abbreviations", 6, 17, 17, "MS =", "", {"dangerous"}}},
+    {"a misspelled category by its right spelling",
+     {"find", "antiemetics"},
+     Where::First,
+     {"categories", 2, 10, 11, "", "", {"misspelled"}}},
+    {"a misspelled category first among the drugs of its kind",
+     {"find", "antihistamine"},
+     Where::First,
+     {"categories", 2, 3, 5, "", "", {"misspelled"}}},
+    {"a misspelled drug line by its right spelling",
+     {"find", "clemastine"},
+     Where::First,
+     {"classifications", 13, 4, 4, "", "", {"misspelled"}}},
+    {"--color with its value apart",
+     {"find", "--color", "never", "prn"},
+     Where::First,
+     {"abbreviations", 7, 19, 19, "prn =", "", {}}},
+    {"a hot-line number, not its row's other one",
+     {"find", "alcohol"},
+     Where::First,
+     {"hotline", 1, 6, 6, "ALCOHOL", "", {}}},
 };
-
-TEST(Find, TableOfQueries) {
-    for (const Case& c : Cases) {
-        const LookupOutcome o = run(c.arguments);
-        EXPECT_EQ(o.status, c.status) << c.what;
-        if (c.status == 0) {
-            EXPECT_EQ(o.err, "") << c.what;
-            EXPECT_EQ(o.out.substr(0, o.out.find('\n')), c.first) << c.what;
-        } else {
-            EXPECT_EQ(o.out, "") << c.what;
-            EXPECT_EQ(o.err.rfind(c.first, 0), 0u) << c.what << ": " << o.err;
-            EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << c.what;
-        }
-    }
-}
 
 // "quoted", "written" or "quoted and written", from the marks of the row's lines.
 std::string originOfRow(std::span<const TextLine> lines, int row) {
@@ -97,8 +166,189 @@ std::string originOfRow(std::span<const TextLine> lines, int row) {
     return quoted && written ? "quoted and written" : quoted ? "quoted" : "written";
 }
 
-// Every place find prints, and the origin it gives, for a word in very many lines, is the row of
-// the page whose lines it shows, and the origin is that of the row's lines.
+// "  dangerous note on "…":" -> "dangerous".
+std::string noteKindOf(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    const std::size_t end = line.find(" note on \"");
+    return start == std::string::npos || end == std::string::npos || start < 4
+               ? ""
+               : line.substr(start, end - start);
+}
+
+std::string placeOfRow(const Answer& a, int row) {
+    std::string place(a.section);
+    if (!screenOf(a.section, 2).empty()) {
+        place += " page " + std::to_string(a.page);
+    }
+    return place + ", row " + std::to_string(row) + ", ";
+}
+
+TEST(Find, TableOfQueries) {
+    for (const Case& c : Cases) {
+        const LookupOutcome o = run(c.arguments);
+        ASSERT_EQ(o.status, 0) << c.what << ": " << o.err;
+        EXPECT_EQ(o.err, "") << c.what;
+        std::vector<std::string> lines;
+        std::istringstream in(o.out);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        const Answer& a = c.answer;
+        std::size_t at = 0;
+        if (c.where == Where::Anywhere) {
+            // The place on its own, as lab pages add their table's name.
+            const std::string first = placeOfRow(a, a.firstRow);
+            const std::string lead = first.substr(0, first.find(','));
+            const std::string row = first.substr(first.find(','));
+            while (at < lines.size() &&
+                   !(lines[at].starts_with(lead) && lines[at].find(row) != std::string::npos &&
+                     lines[at].find(storedEntryText(a.section, a.page, a.firstRow, a.start,
+                                                    a.before)) != std::string::npos)) {
+                ++at;
+            }
+        }
+        ASSERT_LT(at, lines.size()) << c.what << ": not found in\n" << o.out;
+        for (int row = a.firstRow; row <= a.lastRow; ++row, ++at) {
+            ASSERT_LT(at, lines.size()) << c.what << " row " << row;
+            const std::string text =
+                row == a.firstRow ? storedEntryText(a.section, a.page, row, a.start, a.before)
+                                  : storedEntryText(a.section, a.page, row, "");
+            const std::string& line = lines[at];
+            EXPECT_TRUE(line.ends_with(": " + text)) << c.what << " row " << row << ": " << line;
+            const std::vector<testing::FoundLine> found = foundLines(line + "\n");
+            ASSERT_EQ(found.size(), 1u) << c.what << ": " << line;
+            EXPECT_EQ(found[0].section, a.section) << c.what;
+            EXPECT_EQ(found[0].page, a.page) << c.what;
+            EXPECT_EQ(found[0].row, row) << c.what;
+            EXPECT_EQ(found[0].origin, originOfRow(screenOf(a.section, a.page), row)) << c.what;
+        }
+        // Nothing more of the entry: the next line is not its next row.
+        if (at < lines.size()) {
+            const std::vector<testing::FoundLine> next = foundLines(lines[at] + "\n");
+            EXPECT_FALSE(next.size() == 1 && next[0].section == a.section &&
+                         next[0].page == a.page && next[0].row == a.lastRow + 1)
+                << c.what << ": " << lines[at];
+        }
+        std::vector<std::string> kinds;
+        for (; at < lines.size() && !lines[at].empty() && foundLines(lines[at] + "\n").empty();
+             ++at) {
+            if (std::string kind = noteKindOf(lines[at]); !kind.empty()) kinds.push_back(kind);
+        }
+        EXPECT_EQ(kinds, std::vector<std::string>(a.noteKinds.begin(), a.noteKinds.end()))
+            << c.what;
+    }
+}
+
+struct Refusal {
+    std::string what;
+    std::vector<std::string_view> arguments;
+    int status;
+    std::string message;  // the whole of standard error
+};
+
+// "w0 w1 w2 ...", built by appending: GCC 12 warns falsely (-Wrestrict) on
+// a literal added to a std::string.
+std::string differentWords(int count) {
+    std::string words;
+    for (int i = 0; i < count; ++i) words.append("w").append(std::to_string(i)).append(" ");
+    return words;
+}
+
+const std::string TooMany = differentWords(41);
+const std::string LongWord(200, 'z');
+const std::string Emergency = std::string(ReferenceCaveat[1]) + "\n";
+
+const Refusal Refusals[] = {
+    {"a word in no line", {"find", "xylophone"}, 1, "medref: no line holds 'xylophone'\n"},
+    {"an emergency word in no line",
+     {"find", "overdosed"},
+     1,
+     "medref: no line holds 'overdosed'\n" + Emergency},
+    {"emergency words in no line",
+     {"find", "chest", "pains"},
+     1,
+     "medref: no line holds 'chest pains'\n" + Emergency},
+    {"an emergency with other words",
+     {"find", "Poisoned kitten"},
+     1,
+     "medref: no line holds 'poisoned kitten'\n" + Emergency},
+    {"a long word is echoed short",
+     {"find", LongWord},
+     1,
+     "medref: no line holds '" + std::string(60, 'z') + "...'\n"},
+    {"an empty query",
+     {"find", ""},
+     2,
+     "medref: find needs a word to look for (try 'medref find --help')\n"},
+    {"no words at all",
+     {"find"},
+     2,
+     "medref: find needs a word to look for (try 'medref find --help')\n"},
+    {"too many different words",
+     {"find", TooMany},
+     2,
+     "medref: find looks for at most 40 different words (try 'medref find --help')\n"},
+    {"outside ASCII", {"find", "Gu\xc3\xa9rin"}, 1, "medref: no line holds 'gu\xc3\xa9rin'\n"},
+    {"a C0 control", {"find", "a\x1b[31m"}, 1, "medref: no line holds 'a?[31m'\n"},
+    {"a C1 control as a byte",
+     {"find",
+      "\x9b"
+      "2J"},
+     1,
+     "medref: no line holds '?2j'\n"},
+    {"a C1 control in UTF-8",
+     {"find",
+      "\xc2\x9b"
+      "2J"},
+     1,
+     "medref: no line holds '?2j'\n"},
+    {"a broken UTF-8 sequence", {"find", "\xe2\x80zz"}, 1, "medref: no line holds '??zz'\n"},
+    {"an unknown option",
+     {"find", "-x", "prn"},
+     2,
+     "medref: unknown option '-x' for find (a word that starts with '-' goes after '--') (try "
+     "'medref find --help')\n"},
+    {"an unknown option echoed harmless",
+     {"show", "--\x9b"},
+     2,
+     "medref: unknown option '--?' for show (a word that starts with '-' goes after '--') (try "
+     "'medref show --help')\n"},
+    {"a bad --color",
+     {"find", "--color=sometimes", "prn"},
+     2,
+     "medref: --color takes auto, always or never (try 'medref find --help')\n"},
+    {"export's usage points to its help",
+     {"export", "x"},
+     2,
+     "medref: export takes no words, only --format (try 'medref export --help')\n"},
+    {"help for no command",
+     {"help", "fnid"},
+     2,
+     "medref: no command 'fnid'; the commands are find, show, export and help (try 'medref "
+     "help')\n"},
+};
+
+TEST(Find, RefusalsAndMessages) {
+    for (const Refusal& r : Refusals) {
+        const LookupOutcome o = run(r.arguments);
+        EXPECT_EQ(o.status, r.status) << r.what;
+        EXPECT_EQ(o.out, "") << r.what;
+        EXPECT_EQ(o.err, r.message) << r.what;
+    }
+}
+
+// However long the command line, the work is bounded: the same word many
+// times is one word, and more than the most words ends the search early.
+TEST(Find, HugeRepeatedInputIsOneWord) {
+    std::string many;
+    for (int i = 0; i < 60000; ++i) many += "prn ";
+    const LookupOutcome repeated = run({"find", many, many, many});
+    EXPECT_EQ(repeated.status, 0);
+    EXPECT_EQ(repeated.out, run({"find", "prn"}).out);
+    EXPECT_EQ(run({"find", differentWords(60000)}).status, 2);
+}
+
+// Every place find prints, for a word in very many entries, is on the row of
+// the page whose lines it shows, and the text printed is the line's or a
+// part of it, with the origin of the row's lines.
 TEST(Find, EveryPlacePrintedIsWhereTheLineStands) {
     for (std::string_view word : {"a", "e", "--", "0"}) {
         const LookupOutcome o = run({"find", "--", word});
@@ -106,32 +356,34 @@ TEST(Find, EveryPlacePrintedIsWhereTheLineStands) {
         const std::vector<testing::FoundLine> found = foundLines(o.out);
         EXPECT_GT(found.size(), 20u) << word;
         for (const testing::FoundLine& f : found) {
-            const std::span<const TextLine> lines = screenOf(f.section, f.page);
-            int onRow = 0;
-            for (const TextLine& line : lines) {
-                if (line.row == f.row) {
-                    ++onRow;
-                    EXPECT_NE(f.text.find(line.text), std::string::npos)
-                        << f.section << " " << f.page << " row " << f.row << ": " << f.text;
-                }
-            }
-            EXPECT_GT(onRow, 0) << f.section << " " << f.page << " row " << f.row;
-            EXPECT_EQ(f.origin, originOfRow(lines, f.row))
+            EXPECT_NE(storedRow(f.section, f.page, f.row).find(f.text), std::string::npos)
+                << f.section << " " << f.page << " row " << f.row << ": " << f.text;
+            EXPECT_EQ(f.origin, originOfRow(screenOf(f.section, f.page), f.row))
                 << f.section << " " << f.page << " row " << f.row;
         }
     }
 }
 
-// A note on a found line is printed right under it.
-TEST(Find, TheNoteFollowsItsLine) {
+// A note on a found entry is printed right under it.
+TEST(Find, TheNoteFollowsItsEntry) {
     const LookupOutcome o = run({"find", "qh"});
     ASSERT_EQ(o.status, 0);
     const std::string expected =
-        "abbreviations page 8, row 4, quoted: q = every                              qh = every "
-        "day\n"
+        "abbreviations page 8, row 4, quoted: qh = every day\n"
         "    dangerous note on \"qh = every day\":\n"
         "      Wrong, and dangerous if read as an order: qh = every hour,";
     EXPECT_EQ(o.out.substr(0, expected.size()), expected);
+}
+
+// Hits in the lines come before hits that only a note holds.
+TEST(Find, HitsInNotesComeAfterHitsInLines) {
+    const LookupOutcome o = run({"find", "antihistamine"});
+    ASSERT_EQ(o.status, 0);
+    const std::size_t inLine = o.out.find("BENADRYL");
+    const std::size_t inNote = o.out.find("CLENASTINE");
+    ASSERT_NE(inLine, std::string::npos);
+    ASSERT_NE(inNote, std::string::npos);
+    EXPECT_LT(inLine, inNote);
 }
 
 TEST(Find, ColourMarksTheMatchOnlyWhenAskedOrOnATerminal) {
@@ -149,16 +401,24 @@ TEST(Find, ColourMarksTheMatchOnlyWhenAskedOrOnATerminal) {
         {{"find", "prn"}, terminal, true},
         {{"find", "prn"}, noColour, false},
         {{"find", "--color=always", "prn"}, noColour, true},
+        {{"find", "--color", "always", "prn"}, noColour, true},
+        {{"find", "--colour", "yes", "prn"}, {}, true},
         {{"find", "--color=never", "prn"}, terminal, false},
+        {{"find", "--color", "never", "prn"}, terminal, false},
+        {{"find", "--color", "prn"}, {}, false},
         {{"find", "--color=always", "prn"}, {}, true},
     };
     for (const ColourCase& c : cases) {
         const LookupOutcome o = run(c.arguments, c.env);
+        EXPECT_EQ(o.status, 0) << c.arguments[1] << " " << c.arguments[2];
         EXPECT_EQ(o.out.find('\x1b') != std::string::npos, c.escapes)
-            << c.arguments[1] << " terminal=" << c.env.stdoutIsTerminal;
+            << c.arguments[1] << " " << c.arguments[2] << " terminal=" << c.env.stdoutIsTerminal;
     }
     const LookupOutcome marked = run({"find", "--color=always", "prn"});
     EXPECT_NE(marked.out.find("\x1b[01;31mprn\x1b[m"), std::string::npos) << marked.out;
+    // A word found in a note is marked there too.
+    const LookupOutcome inNote = run({"find", "--color=always", "mso4"});
+    EXPECT_NE(inNote.out.find("\x1b[01;31mMSO4\x1b[m"), std::string::npos) << inNote.out;
 }
 
 TEST(Find, ALongResultOnATerminalGoesToThePager) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -77,10 +78,54 @@ TEST(LookupProgram, OnATerminalMatchesAreColouredAndLongResultsPaged) {
     EXPECT_NE(unpaged.out.find("abbreviations"), std::string::npos);
 }
 
+// A pager that shows nothing (it fails, or is not there) is reported in one
+// line and the result written to the terminal directly; a pager made of a
+// pipeline that closes early ends quietly, as the user's shell would.
+TEST(LookupProgram, AFailingPagerFallsBackToTheTerminal) {
+    struct Case {
+        std::string pager;
+        std::string command;
+        std::string warning;  // empty: none
+        bool direct;          // the result is written without the pager
+    };
+    const Case cases[] = {
+        {"false", "find --color=never blood",
+         "medref: the pager 'false' failed (exit status 1); writing without it", true},
+        {"sh -c \\\"exit 3\\\"", "find --color=never blood",
+         "medref: the pager 'sh -c \"exit 3\"' failed (exit status 3); writing without it", true},
+        {"medref-no-such-pager", "find --color=never blood",
+         "medref: the pager 'medref-no-such-pager' failed (exit status 127); writing without it",
+         true},
+        // The export is larger than a pipe holds: cat is still writing when
+        // head has gone.
+        {"cat | head -n1", "export", "", false},
+    };
+    for (const Case& c : cases) {
+        const Ran ran =
+            bash("MEDREF_PAGER=\"" + c.pager + "\" script -qec \"stty rows 10 cols 80; $MEDREF " +
+                 c.command + "\" /dev/null");
+        EXPECT_EQ(ran.out.find("Broken pipe"), std::string::npos) << c.pager << ran.out;
+        EXPECT_EQ(ran.out.find("write error"), std::string::npos) << c.pager << ran.out;
+        if (c.warning.empty()) {
+            EXPECT_EQ(ran.out.find("medref:"), std::string::npos) << c.pager << ran.out;
+        } else {
+            EXPECT_NE(ran.out.find(c.warning + "\r\n"), std::string::npos) << c.pager << ran.out;
+        }
+        // The last line is there only when the whole result was written.
+        EXPECT_EQ(ran.out.find("\"abnl\".") != std::string::npos, c.direct) << c.pager << ran.out;
+    }
+}
+
+// Whichever command could not write its output ends with the one status
+// the manual gives for it.
 TEST(LookupProgram, AWriteErrorIsReportedWithStatusTwo) {
-    const Ran ran = bash("\"$MEDREF\" export > /dev/full");
-    EXPECT_EQ(ran.status, 2);
-    EXPECT_EQ(ran.out, "medref: cannot write the output: No space left on device\n");
+    for (const char* command : {"export", "find blood", "find --help", "help show", "--help",
+                                "help", "--version", "show lab"}) {
+        const Ran ran = bash(std::string("\"$MEDREF\" ") + command + " > /dev/full");
+        EXPECT_EQ(ran.status, 2) << command;
+        EXPECT_NE(ran.out.find("No space left on device\n"), std::string::npos) << command;
+        EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 1) << command << ran.out;
+    }
 }
 
 TEST(LookupProgram, ExitStatusesAreGreps) {
@@ -101,7 +146,21 @@ TEST(LookupProgram, HelpListsTheCommandsAndTheCaveat) {
     for (std::string_view sentence : ReferenceCaveat) {
         EXPECT_NE(help.find(sentence), std::string::npos) << sentence;
     }
-    EXPECT_NE(bash("\"$MEDREF\" find --help").out.find("Usage: medref find"), std::string::npos);
+    EXPECT_EQ(bash("\"$MEDREF\" help").out, bash("\"$MEDREF\" --help").out);
+}
+
+// Each command's help is its own, by --help or by help COMMAND.
+TEST(LookupProgram, EachCommandHasItsOwnHelp) {
+    for (const char* command : {"find", "show", "export"}) {
+        const std::string usage = std::string("Usage: medref ") + command + " ";
+        const Ran asked = bash(std::string("\"$MEDREF\" ") + command + " --help");
+        EXPECT_EQ(asked.status, 0) << command;
+        EXPECT_EQ(asked.out.rfind(usage, 0), 0u) << command << asked.out;
+        EXPECT_EQ(asked.out.find("\n       medref"), std::string::npos) << command;
+        EXPECT_EQ(bash(std::string("\"$MEDREF\" help ") + command).out, asked.out) << command;
+    }
+    const Ran unknown = bash("\"$MEDREF\" help nothing");
+    EXPECT_EQ(unknown.status, 2);
 }
 
 }  // namespace

@@ -26,15 +26,35 @@ TEST(Query, WordsAreSplitAtBlanksAndFolded) {
         {{"blood pressure"}, {"blood", "pressure"}},
         {{"  Blood ", "PRESSURE\t"}, {"blood", "pressure"}},
         {{"Guérin"}, {"gu\xc3\xa9rin"}},
+        {{"prn PRN", "prn"}, {"prn"}},
+        {{"blood", "pressure blood"}, {"blood", "pressure"}},
     };
     for (const Case& c : cases) {
         const std::optional<Query> q = makeQuery(c.arguments);
         ASSERT_TRUE(q) << c.arguments.front();
-        EXPECT_EQ(q->words, c.words) << c.arguments.front();
+        std::vector<std::string> words;
+        for (const QueryWord& w : q->words) words.push_back(w.text);
+        EXPECT_EQ(words, c.words) << c.arguments.front();
     }
     for (const std::vector<std::string>& empty :
          {std::vector<std::string>{}, {""}, {"   ", "\t"}}) {
         EXPECT_FALSE(makeQuery(empty)) << empty.size();
+    }
+}
+
+TEST(Query, DotsAreLeftOutOfAbbreviationsOnly) {
+    struct Case {
+        std::string typed;
+        std::string undotted;
+    };
+    const Case cases[] = {
+        {"b.i.d.", "bid"}, {"q.d.", "qd"}, {"prn.", "prn"}, {"prn", "prn"},
+        {"0.8", "0.8"},    {".8", ".8"},   {"...", "..."},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Query> q = makeQuery(std::vector<std::string>{c.typed});
+        ASSERT_TRUE(q) << c.typed;
+        EXPECT_EQ(q->words.front().undotted, c.undotted) << c.typed;
     }
 }
 
@@ -86,6 +106,7 @@ TEST(Query, RankTellsAnExactEntryFromWholeWordsAndWordParts) {
          "ACLS = advanced cardiac life support  ACTH = adrenocorticotropic hormone",
          MatchRank::WordParts},
         {{"blood", "xylophone"}, "BS = blood sugar", std::nullopt},
+        {{"b.i.d."}, "bid = twice a day", MatchRank::ExactEntry},
         {{"caf\xc3\xa9"},
          "CAFERGOT, ERGOTAMINE TARTRATE AND CAFFEINE----ANTIMIGRAINE AGENT",
          std::nullopt},
@@ -97,6 +118,40 @@ TEST(Query, RankTellsAnExactEntryFromWholeWordsAndWordParts) {
         ASSERT_EQ(m.has_value(), c.rank.has_value()) << q->phrase << " in " << c.line;
         if (m) {
             EXPECT_EQ(m->rank, *c.rank) << q->phrase << " in " << c.line;
+        }
+    }
+}
+
+// Words the notes hold rank after words in the line; the spelling a note
+// gives for a misspelled line counts as the line's.
+TEST(Query, NotesAndCorrectionsRank) {
+    struct Case {
+        std::vector<std::string> query;
+        std::string corrections;
+        std::string notes;
+        std::optional<MatchRank> rank;
+    };
+    const Case cases[] = {
+        {{"dry"}, "", "dry sterile dressing", MatchRank::ExactEntry},
+        {{"sterile"}, "", "dry sterile dressing", MatchRank::NoteWholeWords},
+        {{"steril"}, "", "dry sterile dressing", MatchRank::NoteWordParts},
+        {{"sterile"}, "dry sterile dressing", "dry sterile dressing", MatchRank::WholeWords},
+        {{"dry", "sterile"}, "", "dry sterile dressing", MatchRank::NoteWholeWords},
+        {{"wet"}, "", "dry sterile dressing", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Query> q = queryOf(c.query);
+        ASSERT_TRUE(q);
+        LineKey key = lineKey("DSD = dry");
+        key.corrections = c.corrections;
+        key.notes = c.notes;
+        const std::optional<Match> m = matchLine(*q, key);
+        ASSERT_EQ(m.has_value(), c.rank.has_value()) << q->phrase;
+        if (m) {
+            EXPECT_EQ(m->rank, *c.rank) << q->phrase;
+            // Only the line's own text is marked.
+            for (const auto& span : m->spans)
+                EXPECT_LE(span.second, key.folded.size()) << q->phrase;
         }
     }
 }

@@ -126,6 +126,46 @@ TEST(Show, PagesByNameAndWholeSections) {
     }
 }
 
+// Names as people type them give the same output as the names show lists.
+TEST(Show, NamesMatchInAnyCaseByPrefixAndByTable) {
+    struct Case {
+        std::vector<std::string_view> typed;
+        std::vector<std::string_view> listed;  // the same request by the listed names
+    };
+    const Case cases[] = {
+        {{"show", "LAB"}, {"show", "lab"}},
+        {{"show", "abbrev"}, {"show", "abbreviations"}},
+        {{"show", "Abbrev", "3"}, {"show", "abbreviations", "3"}},
+        {{"show", "class", "3"}, {"show", "classifications", "3"}},
+        {{"show", "classifications", "page", "3"}, {"show", "classifications", "3"}},
+        {{"show", "h"}, {"show", "hotline"}},
+        {{"show", "lab", "VALUES"}, {"show", "lab", "3"}},
+        {{"show", "lab", "val"}, {"show", "lab", "3"}},
+        {{"show", "lab", "tests-2"}, {"show", "lab", "2"}},
+        {{"show", "menus", "ti"}, {"show", "menus", "1"}},
+        {{"show", "menus", "ab"}, {"show", "menus", "3"}},
+        {{"show", "cpr", "1"}, {"show", "cpr"}},
+    };
+    for (const Case& c : cases) {
+        const LookupOutcome typed = run(c.typed);
+        const LookupOutcome listed = run(c.listed);
+        const std::string name = std::string(c.typed[1]) + (c.typed.size() > 2 ? " ..." : "");
+        EXPECT_EQ(typed.status, 0) << name << ": " << typed.err;
+        EXPECT_FALSE(typed.out.empty()) << name;
+        if (c.listed.size() == 2 && c.listed[1] == "cpr") {
+            // A section of one page: its page is the section less its notes on the whole.
+            EXPECT_EQ(listed.out.find(typed.out), 0u) << name;
+            continue;
+        }
+        EXPECT_EQ(typed.out, listed.out) << name;
+    }
+    // A table's name stands for all of its pages, one after the other.
+    const std::string tests = run({"show", "lab", "tests"}).out;
+    EXPECT_EQ(tests, run({"show", "lab", "1"}).out + "\n" + run({"show", "lab", "2"}).out);
+    EXPECT_EQ(run({"show", "lab", "Tes"}).out, tests);
+    EXPECT_EQ(run({"show", "lab", "lab tests"}).out, tests);
+}
+
 TEST(Show, UnknownSectionsAndPagesSayWhatThereIs) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -140,7 +180,15 @@ TEST(Show, UnknownSectionsAndPagesSayWhatThereIs) {
         {{"show", "abbreviations", "0"},
          "medref: abbreviations has no page '0'; its pages are 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\n"},
         {{"show", "abbreviations", "1", "2"},
-         "medref: show takes a section and at most one page (try 'medref find --help')\n"},
+         "medref: show takes a section and at most one page (try 'medref show --help')\n"},
+        {{"show", "c"}, "medref: 'c' could be any of categories, cpr, classifications\n"},
+        {{"show", "menus", "c"},
+         "medref: 'c' could be menus page 5 (cpr), 6 (classifications), 7 (closing)\n"},
+        {{"show",
+          "\x9b"
+          "2J"},
+         "medref: no section '?2J'; the sections are: categories, abbreviations, suffixes, cpr, "
+         "lab, classifications, hotline, menus\n"},
     };
     for (const Case& c : cases) {
         const LookupOutcome o = run(c.arguments);

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace medref::lookup {
+
+// How a section's screens fall into entries, the unit a search prints.
+enum class EntryLayout : unsigned char {
+    Paragraphs,  // a row, then the rows right under it that are indented further
+    TwoColumns,  // two entries a row, apart at the row's widest run of blanks
+    Rows,        // one entry a row
+};
+
+}  // namespace medref::lookup
