@@ -28,7 +28,7 @@ Outcome draw(medref::Surface& surface, medref::Pen start, std::string_view figur
     try {
         medref::drawFigure(surface, outcome.pen, figure, mask);
     } catch (const medref::FatalError& error) {
-        require(error.number == 5 && error.position == medref::AtDrawFigure);
+        require(error.number == 5 && error.position == medref::FatalPosition::AtDrawFigure);
         outcome.failed = true;
     }
     return outcome;

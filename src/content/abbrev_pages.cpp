@@ -289,7 +289,7 @@ static_assert(fitsFrame(Page8, AbbrevPageFrame) && rowsFrom(Page8, 4));
 static_assert(fitsFrame(Page9, AbbrevPageFrame) && rowsFrom(Page9, 4));
 static_assert(fitsFrame(Page10, AbbrevPageFrame) && rowsFrom(Page10, 4));
 
-constexpr PageEnding HoldThenMenu = PageEnding::holdThen(10, PageDestination::SectionMenu);
+constexpr PageEnding HoldThenMenu = PageEnding::holdFor(10);
 
 }  // namespace
 

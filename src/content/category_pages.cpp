@@ -123,7 +123,7 @@ static_assert(std::size(Page6) == 9 && fitsFrame(Page6, CategoryPageFrame));
 static_assert(quotedAsListed(Page6, "CategoryPages", 6));
 
 constexpr PageEnding ThenContinue = PageEnding::continuePrompt();
-constexpr PageEnding ThenMainMenu = PageEnding::holdThen(10, PageDestination::MainMenu);
+constexpr PageEnding ThenMainMenu = PageEnding::holdFor(10);
 
 }  // namespace
 

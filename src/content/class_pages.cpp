@@ -376,7 +376,7 @@ constexpr TextLine Page14[] = {
 static_assert(std::size(Page14) == 20 && laidOut(Page14));
 static_assert(quotedAsListed(Page14, "ClassPages", 14));
 
-constexpr PageEnding HoldThenMenu = PageEnding::holdThen(10, PageDestination::SectionMenu);
+constexpr PageEnding HoldThenMenu = PageEnding::holdFor(10);
 
 }  // namespace
 

@@ -92,7 +92,7 @@ static_assert(quotedAsListed(LabValuesLines, "LabValuesPage", 1));
 static_assert(std::size(LabValuesLines) == 16);
 static_assert(fitsFrame(LabValuesLines, CprPageFrame) && inRowOrder(LabValuesLines));
 
-constexpr PageEnding HoldThenMenu = PageEnding::holdThen(10, PageDestination::SectionMenu);
+constexpr PageEnding HoldThenMenu = PageEnding::holdFor(10);
 
 }  // namespace
 

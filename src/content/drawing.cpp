@@ -31,12 +31,11 @@ void drawScreen(Screen& screen, const FrameStyle& frame, const FrameStyle* overl
     }
 }
 
-PageDestination showPage(Screen& screen, const Page& page) {
+void showPage(Screen& screen, const Page& page) {
     drawScreen(screen, *page.frame, page.overlay, page.lines);
     if (page.ending.kind == PageEnding::Kind::Hold) {
         screen.hold(page.ending.holdSeconds);
     }
-    return page.ending.destination;
 }
 
 }  // namespace medref

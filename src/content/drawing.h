@@ -19,8 +19,8 @@ void drawFrameWithoutClear(Screen& screen, const FrameStyle& style);
 void drawScreen(Screen& screen, const FrameStyle& frame, const FrameStyle* overlay,
                 std::span<const TextLine> lines);
 
-// Draws the page; for a hold ending, holds it and returns its destination.
-// For a continue-prompt ending it returns right after drawing.
-PageDestination showPage(Screen& screen, const Page& page);
+// Draws the page; for a hold ending, holds it. For a continue-prompt ending
+// it returns right after drawing.
+void showPage(Screen& screen, const Page& page);
 
 }  // namespace medref

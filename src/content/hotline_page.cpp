@@ -42,7 +42,6 @@ static_assert(fitsFrame(HotlineLines, HotlineFrame));
 
 }  // namespace
 
-const Page HotlinePage{&HotlineFrame, nullptr, HotlineLines,
-                       PageEnding::holdThen(15, PageDestination::MainMenu)};
+const Page HotlinePage{&HotlineFrame, nullptr, HotlineLines, PageEnding::holdFor(15)};
 
 }  // namespace medref

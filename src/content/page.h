@@ -48,23 +48,15 @@ constexpr bool fitsFrame(std::span<const TextLine> lines, const FrameStyle& fram
     return true;
 }
 
-// Where a held page leads once its hold is over.
-enum class PageDestination : unsigned char { SectionMenu, MainMenu };
-
-// How a page ends: a hold then a destination, or the continue prompt of a
-// page sequence.
+// How a page ends: a hold, or the continue prompt of a page sequence. Where
+// the program goes next is the menu's or the section's to say.
 struct PageEnding {
     enum class Kind : unsigned char { Hold, ContinuePrompt };
     Kind kind = Kind::Hold;
     int holdSeconds = 0;
-    PageDestination destination = PageDestination::SectionMenu;
 
-    static constexpr PageEnding holdThen(int seconds, PageDestination to) {
-        return {Kind::Hold, seconds, to};
-    }
-    static constexpr PageEnding continuePrompt() {
-        return {Kind::ContinuePrompt, 0, PageDestination::SectionMenu};
-    }
+    static constexpr PageEnding holdFor(int seconds) { return {Kind::Hold, seconds}; }
+    static constexpr PageEnding continuePrompt() { return {Kind::ContinuePrompt, 0}; }
 };
 
 // One content screen.

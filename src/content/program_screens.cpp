@@ -39,7 +39,11 @@ static_assert(quotedAsListed(MainMenuLines, "MainMenuLines"));
 static_assert(quotedAsListed(ClosingNoticeLines, "ClosingNoticeLines"));
 // A line left out of a table whose size was kept would be an empty line at
 // row 0; it fits no frame.
-static_assert(fitsFrame(TitleNoticeLines, TitleFrame));
-static_assert(fitsFrame(MainMenuLines, MainMenuFrame));
+static_assert(fitsFrame(TitleNoticeLines, TitleFrame),
+              "every title line needs text, inside the frame's columns and above its bottom edge");
+static_assert(fitsFrame(MainMenuLines, MainMenuFrame),
+              "every main-menu line needs text (is a line missing while the array's size says "
+              "more?), inside the frame's columns 17 to 66 and on rows 1 to 20, above its "
+              "bottom edge");
 
 }  // namespace medref

@@ -58,9 +58,16 @@ static_assert(quotedAsListed(CprMenuLines, "CprMenuLines"));
 static_assert(quotedAsListed(ClassMenuLines, "ClassMenuLines"));
 // A line left out of a table whose size was kept would be an empty line at
 // row 0; it fits no frame.
-static_assert(fitsFrame(AbbrevMenuLines, AbbrevMenuFrame));
-static_assert(fitsFrame(SuffixMenuLines, SuffixMenuFrame));
-static_assert(fitsFrame(CprMenuLines, CprMenuFrame));
-static_assert(fitsFrame(ClassMenuLines, ClassMenuFrame));
+static_assert(
+    fitsFrame(AbbrevMenuLines, AbbrevMenuFrame),
+    "every line of AbbrevMenuLines needs text, inside its frame and above its bottom edge");
+static_assert(
+    fitsFrame(SuffixMenuLines, SuffixMenuFrame),
+    "every line of SuffixMenuLines needs text, inside its frame and above its bottom edge");
+static_assert(fitsFrame(CprMenuLines, CprMenuFrame),
+              "every line of CprMenuLines needs text, inside its frame and above its bottom edge");
+static_assert(
+    fitsFrame(ClassMenuLines, ClassMenuFrame),
+    "every line of ClassMenuLines needs text, inside its frame and above its bottom edge");
 
 }  // namespace medref

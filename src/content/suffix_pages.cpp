@@ -78,7 +78,7 @@ constexpr TextLine Page5[] = {
 static_assert(std::size(Page5) == 4 && fitsFrame(Page5, SuffixPageFrameLow));
 static_assert(quotedAsListed(Page5, "SuffixPages", 5));
 
-constexpr PageEnding ThenMenu = PageEnding::holdThen(15, PageDestination::SectionMenu);
+constexpr PageEnding ThenMenu = PageEnding::holdFor(15);
 
 }  // namespace
 

@@ -34,7 +34,7 @@ std::string inQuotes(std::string_view typed) {
     return out;
 }
 
-LookupOutcome trouble(std::string message) {
+LookupOutcome trouble(const std::string& message) {
     return {TroubleStatus, "", "medref: " + message + "\n", false};
 }
 

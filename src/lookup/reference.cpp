@@ -195,7 +195,7 @@ NameMatch<int> matchPages(const ReferenceSection& section, std::string_view name
     // "lab tests" as the page titles print it: the section's name, then the table's.
     if (name.size() > section.name.size() + 1 && startsFolded(name, section.name) &&
         name[section.name.size()] == ' ') {
-        const NameMatch<int> titled = matchName(candidates, name.substr(section.name.size() + 1));
+        NameMatch<int> titled = matchName(candidates, name.substr(section.name.size() + 1));
         if (!titled.found.empty() && !titled.ambiguous) return titled;
     }
     return matchName(candidates, name);

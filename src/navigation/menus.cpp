@@ -32,7 +32,7 @@ constexpr ChoiceRule page(int n) {
     return {n, n, showPage(n)};
 }
 
-const std::array<ChoiceRule, 8> MainMenuRules{{
+constexpr std::array<ChoiceRule, 8> MainMenuRules{{
     {8, 1000, WrongNumberAction},
     {1, 1, openSection(DrugCategories)},
     {2, 2, openSection(Abbreviations)},
@@ -69,7 +69,7 @@ constexpr std::array<ChoiceRule, 7> SuffixRules{{
     page(5),
 }};
 
-const std::array<ChoiceRule, 5> CprRules{{
+constexpr std::array<ChoiceRule, 5> CprRules{{
     {5, 1000, WrongNumberAction},
     page(1),
     {2, 2, {ActionKind::RunPageSequence, 0, &LabTestsSequence}},
@@ -94,6 +94,25 @@ constexpr std::array<ChoiceRule, 15> ClassRules{{
     page(12),
     page(13),
 }};
+
+// Every rule is for whole numbers from 1 up, low to high. A rule left out of
+// an array whose size was kept would be an empty rule for 0 alone.
+constexpr bool rulesSet(std::span<const ChoiceRule> rules) {
+    for (const ChoiceRule& rule : rules) {
+        if (rule.low < 1 || rule.high < rule.low) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rulesSet(MainMenuRules),
+              "a main-menu rule is missing (the array's size says more) or its bounds are wrong");
+static_assert(rulesSet(AbbrevRules),
+              "an abbreviations menu rule is missing or its bounds are wrong");
+static_assert(rulesSet(SuffixRules), "a suffixes menu rule is missing or its bounds are wrong");
+static_assert(rulesSet(CprRules), "a CPR menu rule is missing or its bounds are wrong");
+static_assert(rulesSet(ClassRules),
+              "a classifications menu rule is missing or its bounds are wrong");
 
 template <std::size_t N>
 constexpr std::array<const Page*, N> pointersTo(const std::array<Page, N>& pages) {

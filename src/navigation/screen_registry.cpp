@@ -104,6 +104,7 @@ ScreenIdentity pageIdentity(const Page& page) {
 
 std::vector<std::string> allScreenNames() {
     std::vector<std::string> names;
+    names.reserve(Notices.size() + 2 * registeredMenus().size() + registry().pageNames.size());
     for (const RegisteredNotice& notice : Notices) {
         names.emplace_back(notice.name);
     }

@@ -4,7 +4,7 @@ namespace medref {
 
 std::string fatalErrorReport(const FatalError& error) {
     return "Error " + std::to_string(error.number) +
-           "  at pgm-ctr: " + std::to_string(error.position) + " ";
+           "  at pgm-ctr: " + std::to_string(static_cast<int>(error.position)) + " ";
 }
 
 }  // namespace medref

@@ -22,7 +22,7 @@ struct Point {
 
 int withinReach(std::int64_t coordinate) {
     if (coordinate > PenReachPx || coordinate < -PenReachPx) {
-        throw FatalError{5, AtDrawFigure};
+        throw FatalError{5, FatalPosition::AtDrawFigure};
     }
     return static_cast<int>(coordinate);
 }

@@ -7,7 +7,7 @@ namespace medref {
 namespace {
 
 [[noreturn]] void malformed() {
-    throw FatalError{5, AtDrawFigure};
+    throw FatalError{5, FatalPosition::AtDrawFigure};
 }
 
 char upper(char c) {

@@ -1,5 +1,7 @@
 #include "screen/render.h"
 
+#include <cstddef>
+
 #include "screen/glyphs.h"
 #include "screen/mode_facts.h"
 
@@ -23,7 +25,8 @@ void renderTextMode(const DisplayView& view, bool blinkVisible, Surface& out) {
             }
             const auto glyph = glyph8x14(cell.code);
             for (int dy = 0; dy < 14; ++dy) {
-                std::uint8_t* px = out.row((row - 1) * 14 + dy) + (column - 1) * 8;
+                std::uint8_t* px =
+                    out.row((row - 1) * 14 + dy) + static_cast<std::ptrdiff_t>(column - 1) * 8;
                 for (int dx = 0; dx < 8; ++dx) {
                     px[dx] = (glyph[dy] & (0x80 >> dx)) != 0 ? fg : bg;
                 }

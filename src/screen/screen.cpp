@@ -65,7 +65,7 @@ void Screen::present() {
     backend_.present(view());
 }
 
-void Screen::requireGraphics(int position) const {
+void Screen::requireGraphics(FatalPosition position) const {
     if (!mode_ || !facts().graphics) {
         throw FatalError{5, position};
     }
@@ -73,7 +73,7 @@ void Screen::requireGraphics(int position) const {
 
 void Screen::setMode(int mode) {
     if (mode != 0 && mode != 1 && mode != 9) {
-        throw FatalError{5, AtSetMode};
+        throw FatalError{5, FatalPosition::AtSetMode};
     }
     const auto wanted = static_cast<ScreenMode>(mode);
     const ModeFacts& f = factsOf(wanted);
@@ -125,7 +125,7 @@ void Screen::setTextColour(int foreground, int background) {
         textColour_ = foreground & 3;
     } else {
         if (foreground < 0 || foreground > 31 || background < 0 || background > 15) {
-            throw FatalError{5, AtSetTextColour};
+            throw FatalError{5, FatalPosition::AtSetTextColour};
         }
         textColour_ = foreground & 15;
         textBlink_ = foreground >= 16;
@@ -136,7 +136,7 @@ void Screen::setTextColour(int foreground, int background) {
 void Screen::placeCursor(int row, int column) {
     const ModeFacts& f = facts();
     if (row < 1 || row > f.rows || column < 1 || column > f.columns) {
-        throw FatalError{5, AtPlaceCursor};
+        throw FatalError{5, FatalPosition::AtPlaceCursor};
     }
     cursor_ = {row, column};
     scrollPending_ = false;
@@ -277,12 +277,12 @@ void Screen::restoreDisplay() {
 }
 
 void Screen::drawFigure(std::string_view figure) {
-    requireGraphics(AtDrawFigure);
+    requireGraphics(FatalPosition::AtDrawFigure);
     ::medref::drawFigure(surface_, pen_, figure, facts().colourMask);
 }
 
 void Screen::fillRegion(int dx, int dy, int fillColour, int borderColour) {
-    requireGraphics(AtFillRegion);
+    requireGraphics(FatalPosition::AtFillRegion);
     pen_.x += dx;
     pen_.y += dy;
     const std::uint8_t mask = facts().colourMask;

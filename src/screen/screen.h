@@ -86,7 +86,7 @@ class Screen {
 
   private:
     const ModeFacts& facts() const;
-    void requireGraphics(int position) const;
+    void requireGraphics(FatalPosition position) const;
     void printUnchecked(std::string_view text);
     void writeCharacter(std::uint8_t code);
     void advanceCursor(bool moreFollows);

@@ -72,7 +72,7 @@ Keystroke Screen::nextKey() {
 
 void Screen::hold(int seconds) {
     if (seconds < 0 || seconds > 86400) {
-        throw FatalError{5, AtHold};
+        throw FatalError{5, FatalPosition::AtHold};
     }
     const std::int64_t ticks = holdTicks(seconds);
     if (observer_ != nullptr) {
@@ -189,7 +189,7 @@ float Screen::promptNumber(std::string_view prompt) {
             line, reading.overflow ? std::numeric_limits<float>::infinity() : reading.value);
     }
     if (reading.overflow) {
-        throw FatalError{6, AtPromptNumber};
+        throw FatalError{6, FatalPosition::AtPromptNumber};
     }
     return reading.value;
 }

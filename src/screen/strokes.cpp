@@ -15,7 +15,7 @@ void drawRowSpan(Surface& surface, int y, int x0, int x1, std::uint8_t colour) {
     const int lo = std::max(std::min(x0, x1), 0);
     const int hi = std::min(std::max(x0, x1), surface.widthPx() - 1);
     if (lo <= hi) {
-        std::memset(surface.row(y) + lo, colour, static_cast<std::size_t>(hi - lo + 1));
+        std::memset(surface.row(y) + lo, colour, static_cast<std::size_t>(hi - lo) + 1);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "atlas_writer.h"
 #include "content/content_notes.h"
 #include "lookup/reference.h"
+#include "navigation/screen_registry.h"
 #include "tour_keys.h"
 
 namespace medref {
@@ -145,7 +146,7 @@ TEST_F(AtlasTest, TheIndexShowsTheNotesUnderEachScreen) {
 TEST_F(AtlasTest, AShortRunIsIncompleteAndSaysWhatItMissed) {
     const AtlasResult result = writeAtlas(folder, "6\r7\r");
     EXPECT_FALSE(result.complete());
-    EXPECT_EQ(result.missing.size(), 51u - 4u) << joined(result.missing);
+    EXPECT_EQ(result.missing.size(), allScreenNames().size() - 4u) << joined(result.missing);
     for (const char* shown : {"title", "main-menu", "hotline", "closing-notice"}) {
         EXPECT_EQ(std::count(result.missing.begin(), result.missing.end(), shown), 0) << shown;
     }

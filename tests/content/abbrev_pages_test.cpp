@@ -389,7 +389,6 @@ TEST(AbbrevPagesTest, EachPageHasItsFrameAndHold) {
         EXPECT_EQ(p.overlay, nullptr) << name;
         EXPECT_EQ(p.ending.kind, PageEnding::Kind::Hold) << name;
         EXPECT_EQ(p.ending.holdSeconds, 10) << name;
-        EXPECT_EQ(p.ending.destination, PageDestination::SectionMenu) << name;
     }
 }
 

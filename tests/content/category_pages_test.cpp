@@ -193,7 +193,6 @@ TEST(CategoryPages, FramesAndEndings) {
             << pageName(i);
         if (last) {
             EXPECT_EQ(page.ending.holdSeconds, 10);
-            EXPECT_EQ(page.ending.destination, PageDestination::MainMenu);
         }
     }
     EXPECT_EQ(CategorySequence.name, "CategorySequence");

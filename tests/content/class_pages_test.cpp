@@ -431,7 +431,6 @@ TEST(ClassPages, EveryPageIsHeldTenSecondsInTheClassFrameThenTheMenu) {
         EXPECT_EQ(page.overlay, nullptr) << pageName(i);
         EXPECT_EQ(page.ending.kind, PageEnding::Kind::Hold) << pageName(i);
         EXPECT_EQ(page.ending.holdSeconds, 10) << pageName(i);
-        EXPECT_EQ(page.ending.destination, PageDestination::SectionMenu) << pageName(i);
     }
 }
 

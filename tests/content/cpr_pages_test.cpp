@@ -51,7 +51,6 @@ TEST(CprPages, RecordsHaveTheirFramesAndEndings) {
         EXPECT_EQ(p.ending.kind, c.kind) << c.named.name;
         if (c.kind == PageEnding::Kind::Hold) {
             EXPECT_EQ(p.ending.holdSeconds, c.holdSeconds) << c.named.name;
-            EXPECT_EQ(p.ending.destination, PageDestination::SectionMenu) << c.named.name;
         }
     }
 }

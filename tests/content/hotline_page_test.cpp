@@ -16,12 +16,11 @@ namespace {
 
 using testing::where;
 
-TEST(HotlinePage, IsHeldFifteenSecondsThenTheMainMenu) {
+TEST(HotlinePage, IsHeldFifteenSeconds) {
     EXPECT_EQ(HotlinePage.frame, &HotlineFrame);
     EXPECT_EQ(HotlinePage.overlay, nullptr);
     EXPECT_EQ(HotlinePage.ending.kind, PageEnding::Kind::Hold);
     EXPECT_EQ(HotlinePage.ending.holdSeconds, 15);
-    EXPECT_EQ(HotlinePage.ending.destination, PageDestination::MainMenu);
 }
 
 // Every line as the screen shows it: text, place and order at once.

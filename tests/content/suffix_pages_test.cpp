@@ -175,7 +175,6 @@ TEST(SuffixPages, FramesAndEndings) {
         EXPECT_EQ(page.overlay, nullptr) << pageName(i);
         EXPECT_EQ(page.ending.kind, PageEnding::Kind::Hold) << pageName(i);
         EXPECT_EQ(page.ending.holdSeconds, 15) << pageName(i);
-        EXPECT_EQ(page.ending.destination, PageDestination::SectionMenu) << pageName(i);
     }
 }
 

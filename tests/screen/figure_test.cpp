@@ -326,7 +326,7 @@ TEST(FigureErrors, MalformedCommandThrowsFiveAfterEarlierStrokes) {
             ADD_FAILURE() << "no error for \"" << figure << "\"";
         } catch (const FatalError& e) {
             EXPECT_EQ(e.number, 5) << "figure=\"" << figure << "\"";
-            EXPECT_EQ(e.position, AtDrawFigure) << "figure=\"" << figure << "\"";
+            EXPECT_EQ(e.position, FatalPosition::AtDrawFigure) << "figure=\"" << figure << "\"";
         }
         EXPECT_EQ(surface.at(3, 0), 15) << "figure=\"" << figure << "\"";
         EXPECT_EQ(pen.x, 3) << "figure=\"" << figure << "\"";

@@ -225,8 +225,8 @@ TEST(UpperCase, ChangesOnlyTheThirtyThreeLetters) {
 }
 
 TEST(FatalErrorReport, SpacesTheNumbers) {
-    EXPECT_EQ(fatalErrorReport({6, 7}), "Error 6  at pgm-ctr: 7 ");
-    EXPECT_EQ(fatalErrorReport({5, 3}), "Error 5  at pgm-ctr: 3 ");
+    EXPECT_EQ(fatalErrorReport({6, FatalPosition::AtPromptNumber}), "Error 6  at pgm-ctr: 7 ");
+    EXPECT_EQ(fatalErrorReport({5, FatalPosition::AtPlaceCursor}), "Error 5  at pgm-ctr: 3 ");
 }
 
 }  // namespace

@@ -107,14 +107,14 @@ TEST_F(PromptTest, OverflowIsFatalErrorSixAfterTheLineIsRead) {
     } catch (const FatalError& e) {
         EXPECT_EQ(e.number, 6);
     }
-    EXPECT_EQ(fatalErrorReport({6, AtPromptNumber}).rfind("Error 6  at pgm-ctr:", 0), 0u);
+    EXPECT_EQ(fatalErrorReport({6, FatalPosition::AtPromptNumber}).rfind("Error 6  at pgm-ctr:", 0), 0u);
 }
 
 TEST_F(PromptTest, TheFatalReportIsPrintedOnTheNextLineInTheHighestColour) {
     screen.setTextColour(4);
     screen.placeCursor(21, 30);
-    screen.reportFatalError({6, AtPromptNumber});
-    const std::string report = fatalErrorReport({6, AtPromptNumber});
+    screen.reportFatalError({6, FatalPosition::AtPromptNumber});
+    const std::string report = fatalErrorReport({6, FatalPosition::AtPromptNumber});
     EXPECT_EQ(rowText(22, 1, static_cast<int>(report.size())), report);
     EXPECT_EQ(cellColours(22, 1), (std::vector<int>{0, 15}));
 }

@@ -51,10 +51,6 @@ namespace medref {
 
 namespace {
 
-// The text display changes its blink phase every 16 frames of 70 Hz, as in
-// the window.
-constexpr std::int64_t BlinkHalfPeriodNs = 16'000'000'000 / 70;
-
 // Canvas pixels are bytes R, G, B, A in memory, which a little-endian word
 // holds as 0xAABBGGRR.
 constexpr std::array<std::uint32_t, 16> canvasPalette() {
@@ -78,15 +74,7 @@ std::int64_t BrowserDisplay::nowNs() {
 
 void BrowserDisplay::present(const DisplayView& view) {
     view_.emplace(view);
-    const bool blinks = view.mode == ScreenMode::Text && view.cells.anyBlinking();
-    if (blinks && !blinking_) {
-        blinkVisible_ = true;
-        nextBlinkNs_ = nowNs() + BlinkHalfPeriodNs;
-    }
-    blinking_ = blinks;
-    if (!blinks) {
-        blinkVisible_ = true;
-    }
+    blink_.follow(view, nowNs());
     paint();
     std::string words = browserWords(view.mode, view.cells);
     const TextCell mark = view.inputMark.value_or(TextCell{0, 0});
@@ -98,7 +86,7 @@ void BrowserDisplay::present(const DisplayView& view) {
 }
 
 void BrowserDisplay::paint() {
-    Surface picture = renderStandardColours(*view_, blinkVisible_);
+    Surface picture = renderStandardColours(*view_, blink_.visible());
     if (picture == shown_) {
         return;
     }
@@ -124,22 +112,12 @@ void BrowserDisplay::takeQueued(std::vector<InputEvent>& events) {
     }
 }
 
-std::optional<std::int64_t> BrowserDisplay::nextWakeNs(
-    std::optional<std::int64_t> deadlineNs) const {
-    if (!blinking_) {
-        return deadlineNs;
-    }
-    return deadlineNs ? std::min(*deadlineNs, nextBlinkNs_) : nextBlinkNs_;
-}
-
 std::vector<InputEvent> BrowserDisplay::waitInput(std::optional<std::int64_t> deadlineNs) {
     std::vector<InputEvent> events;
     for (;;) {
         takeQueued(events);
         const std::int64_t now = nowNs();
-        if (blinking_ && now >= nextBlinkNs_) {
-            blinkVisible_ = !blinkVisible_;
-            nextBlinkNs_ = std::max(nextBlinkNs_ + BlinkHalfPeriodNs, now + 1);
+        if (blink_.advance(now)) {
             paint();
         }
         if (!events.empty() || (deadlineNs && now >= *deadlineNs)) {
@@ -147,7 +125,7 @@ std::vector<InputEvent> BrowserDisplay::waitInput(std::optional<std::int64_t> de
         }
         // Rounded up to whole milliseconds, so that the page's timer never
         // wakes the program before the moment is due.
-        const std::optional<std::int64_t> wake = nextWakeNs(deadlineNs);
+        const std::optional<std::int64_t> wake = blink_.nextWakeNs(deadlineNs);
         double timeoutMs = -1;
         if (wake) {
             timeoutMs =
@@ -162,7 +140,7 @@ void BrowserDisplay::restoreDisplay() {
     shown_ = Surface();
     words_.clear();
     markShown_ = TextCell{0, 0};
-    blinking_ = false;
+    blink_ = BlinkPhase();
     medref_page_restore();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/blink_phase.h"
 #include "screen/surface.h"
 
 namespace medref {
@@ -33,16 +34,13 @@ class BrowserDisplay final : public Backend {
   private:
     void paint();
     void takeQueued(std::vector<InputEvent>& events);
-    std::optional<std::int64_t> nextWakeNs(std::optional<std::int64_t> deadlineNs) const;
 
     std::optional<DisplayView> view_;
     Surface shown_;  // what the canvas holds, in standard colours
     std::vector<std::uint32_t> rgba_;
     std::string words_;  // the text the page was last given
     TextCell markShown_{0, 0};
-    bool blinking_ = false;
-    bool blinkVisible_ = true;
-    std::int64_t nextBlinkNs_ = 0;
+    BlinkPhase blink_;
 };
 
 }  // namespace medref

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -25,6 +24,7 @@
 #include "screen/backends/terminal/terminal_rows.h"
 #include "screen/backends/terminal/terminal_type.h"
 #include "screen/mode_facts.h"
+#include "screen/monotonic_clock.h"
 
 namespace medref {
 
@@ -162,9 +162,7 @@ void TerminalDisplay::failIfRestored() const {
 }
 
 std::int64_t TerminalDisplay::nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return monotonicNs();
 }
 
 bool TerminalDisplay::largeEnough() const {

@@ -48,10 +48,12 @@ RowWeight ownWeight(const TerminalPicture& picture, int row, std::optional<int> 
 std::vector<int> rowsToShow(const TerminalPicture& picture, std::optional<int> markRow,
                             int available) {
     std::vector<int> shown;
+    shown.reserve(TerminalPicture::Rows);
     for (int row = 1; row <= TerminalPicture::Rows; ++row) {
         shown.push_back(row);
     }
     std::vector<RowWeight> own;
+    own.reserve(shown.size());
     for (int row : shown) {
         own.push_back(ownWeight(picture, row, markRow));
     }

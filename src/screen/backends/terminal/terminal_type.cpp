@@ -12,7 +12,9 @@ namespace medref {
 namespace {
 
 bool present(const char* capability) {
-    return capability != nullptr && capability != reinterpret_cast<char*>(-1);
+    // curses marks a cancelled capability with (char *)-1.
+    return capability != nullptr &&
+           capability != reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 // The capability strings that leave full-screen mode.

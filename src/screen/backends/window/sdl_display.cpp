@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -12,14 +11,12 @@
 #include "screen/backends/window/sdl_library.h"
 #include "screen/backends/window/window_geometry.h"
 #include "screen/mode_facts.h"
+#include "screen/monotonic_clock.h"
 #include "screen/render.h"
 
 namespace medref {
 
 namespace {
-
-// The text display changes its blink phase every 16 frames of 70 Hz.
-constexpr std::int64_t BlinkHalfPeriodNs = 16'000'000'000 / 70;
 
 // The longest one wait for events lasts: the idle program wakes once a
 // second, in case events reached the connection's queue unseen by the wait.
@@ -209,9 +206,7 @@ void SdlDisplay::restoreDisplay() {
 }
 
 std::int64_t SdlDisplay::nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return monotonicNs();
 }
 
 void SdlDisplay::failIfBroken() {
@@ -234,21 +229,9 @@ void SdlDisplay::present(const DisplayView& view) {
         throw BackendFailure("the window is closed");
     }
     view_.emplace(view);
-    updateBlink();
+    blink_.follow(*view_, nowNs());
     if (!ended()) {
         paint();
-    }
-}
-
-void SdlDisplay::updateBlink() {
-    const bool blinks = view_->mode == ScreenMode::Text && view_->cells.anyBlinking();
-    if (blinks && !blinking_) {
-        blinkVisible_ = true;
-        nextBlinkNs_ = nowNs() + BlinkHalfPeriodNs;
-    }
-    blinking_ = blinks;
-    if (!blinks) {
-        blinkVisible_ = true;
     }
 }
 
@@ -273,7 +256,7 @@ void SdlDisplay::paint() {
     Surface rendered;
     const bool graphics = factsOf(view_->mode).graphics;
     if (!graphics) {
-        rendered = renderStandardColours(*view_, blinkVisible_);
+        rendered = renderStandardColours(*view_, blink_.visible());
     }
     const Surface& picture = graphics ? view_->surface : rendered;
 
@@ -343,13 +326,6 @@ void SdlDisplay::handle(const SDL_Event& event, std::vector<InputEvent>& events)
     }
 }
 
-std::optional<std::int64_t> SdlDisplay::nextWakeNs(std::optional<std::int64_t> deadlineNs) const {
-    if (!blinking_) {
-        return deadlineNs;
-    }
-    return deadlineNs ? std::min(*deadlineNs, nextBlinkNs_) : nextBlinkNs_;
-}
-
 std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadlineNs) {
     if (window_ == nullptr) {
         throw BackendFailure("the window is closed");
@@ -374,9 +350,7 @@ std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadli
             continue;
         }
         const std::int64_t now = nowNs();
-        if (blinking_ && now >= nextBlinkNs_) {
-            blinkVisible_ = !blinkVisible_;
-            nextBlinkNs_ = std::max(nextBlinkNs_ + BlinkHalfPeriodNs, now + 1);
+        if (blink_.advance(now)) {
             repaintDue_ = true;
         }
         if (repaintDue_ && view_) {
@@ -390,7 +364,7 @@ std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadli
         // Block until an event or the next moment something is due. Rounding
         // up to whole milliseconds keeps the wait from ending early by more
         // than the clock's granularity, which the loop makes up.
-        const std::optional<std::int64_t> wake = nextWakeNs(deadlineNs);
+        const std::optional<std::int64_t> wake = blink_.nextWakeNs(deadlineNs);
         std::int64_t ms = LongestWaitMs;
         if (wake) {
             ms = std::clamp<std::int64_t>((*wake - now + 999'999) / 1'000'000, 1, LongestWaitMs);

@@ -11,6 +11,7 @@
 #include "screen/backends/window/sdl_x11_watch.h"
 #include "screen/backends/window/window_scaler.h"
 #include "screen/backends/window/window_signals.h"
+#include "screen/blink_phase.h"
 
 namespace medref {
 
@@ -49,8 +50,6 @@ class SdlDisplay final : public Backend {
   private:
     void handle(const SDL_Event& event, std::vector<InputEvent>& events);
     void paint();
-    void updateBlink();
-    std::optional<std::int64_t> nextWakeNs(std::optional<std::int64_t> deadlineNs) const;
     void toggleFullscreen();
     void failIfBroken();
     bool ended();
@@ -68,9 +67,7 @@ class SdlDisplay final : public Backend {
     bool toggleDue_ = false;
     // Text mode blinks only while a blinking cell is on the display, so an
     // idle screen without one never wakes the program.
-    bool blinking_ = false;
-    bool blinkVisible_ = true;
-    std::int64_t nextBlinkNs_ = 0;
+    BlinkPhase blink_;
 };
 
 }  // namespace medref
