@@ -48,7 +48,8 @@ run: deps build/release/CMakeCache.txt
 
 # The program on the PATH with its manual page, desktop entry and bash
 # completion: make install PREFIX=~/.local (no root needed there).
-install: release
+install: deps build/release/CMakeCache.txt
+	cmake --build --preset release -j $(JOBS) --target medref
 	cmake --install build/release --prefix $(PREFIX)
 
 # The Debian package, medref_<version>_<arch>.deb, written here:

@@ -41,7 +41,6 @@
   let waiter = null;  // { resolve, timer, timeoutMs } while the program waits
   let virtualNowMs = 0;
   let running = false;
-  let breakPending = false;
 
   // What the tests read: frames painted, when the first came, what the
   // program is waiting for, how the last run ended, and the screen's words.
@@ -288,11 +287,11 @@
     if (!running) {
       return;
     }
-    push(keyboard.breakEvent());
-    breakPending = true;
+    // Said before the break wakes the program, while the hold is still known.
     statusLine.textContent = state.waiting === 'deadline'
       ? 'Break: medref ends when this screen gives way to the next.'
       : 'Break: medref ends as soon as the next screen shows its text.';
+    push(keyboard.breakEvent());
   }
 
   const EndTexts = {
@@ -368,7 +367,6 @@
       endReport.textContent = report;
       endReport.hidden = report === '';
       statusLine.textContent = '';
-      breakPending = false;
       ended.hidden = false;
       setControlsEnabled(false);
       searchField.disabled = false;

@@ -225,6 +225,22 @@ test('the Break button ends the program; Start again shows the title notice anew
   await page.close();
 });
 
+test('Break during a held screen: the page says when it acts, and it acts there', async () => {
+  const { page, problems } = await openPage();
+  await waitingFor(page, 'deadline', 0, 'the title notice');
+  await page.click('#break');
+  assert.match(await page.$eval('#status', (e) => e.textContent),
+               /ends when this screen gives way to the next/);
+  assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen',
+                     'the keyboard back at the screen');
+  await waitingFor(page, 'deadline', 1, 'the title notice, after Break');
+  assert.ok(await page.evaluate(() => medrefPage.advanceClock()));
+  await until(page, () => medrefPage.state.end !== null, null, 'the end of the run');
+  assert.strictEqual(await page.evaluate(() => medrefPage.state.end.reason), 'user-break');
+  assert.deepStrictEqual(problems, []);
+  await page.close();
+});
+
 test('Ctrl+C is only character 3; Ctrl+Pause is the break', async () => {
   const { page } = await openPage();
   await waitingFor(page, 'deadline', 0, 'the title notice');
