@@ -38,7 +38,7 @@ release: deps build/release/CMakeCache.txt
 
 # The web page: build/web/ holds everything a static web server needs.
 web: web-deps build/wasm/CMakeCache.txt
-	cmake --build --preset web -j $(JOBS) --target medref-web
+	cmake --build --preset web -j $(JOBS) --target medref_web_finish
 
 # ARGS go to the program: make run ARGS=--terminal, make run ARGS="find prn".
 # medref-shots is built too, for the README's next steps.
