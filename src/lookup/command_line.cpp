@@ -39,7 +39,7 @@ whole: an abbreviation, a word part or a hot-line number, a classification
 line, a category's definition, or a paragraph of the CPR and lab pages. Each
 line comes after where it stands (section, page, row) and whether it is
 quoted from the historical reference or written for this edition; the notes
-on the entry follow it.
+on the entry follow it, and an empty line ends it.
 
 Exact entries come first, then entries with every word whole, then entries
 with parts of words, then entries whose notes hold the words. Dots in an

@@ -1,7 +1,6 @@
 #include "lookup/query.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace medref::lookup {
 namespace {
@@ -102,11 +101,10 @@ std::string foldCase(std::string_view text) {
 std::optional<Query> makeQuery(std::span<const std::string> arguments) {
     Query query;
     std::string word;
-    // An argument given again adds nothing: seen once, it is passed over
-    // without reading it word by word.
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& argument : arguments) {
-        if (!seen.insert(argument).second) continue;
+    for (std::size_t a = 0; a < arguments.size(); ++a) {
+        const std::string& argument = arguments[a];
+        // An argument just given again adds nothing.
+        if (a > 0 && argument == arguments[a - 1]) continue;
         std::size_t start = 0;
         while (start < argument.size() && query.words.size() <= MaxQueryWords) {
             while (start < argument.size() && isBlank(argument[start])) ++start;

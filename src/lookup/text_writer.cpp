@@ -158,14 +158,11 @@ std::string placeOf(const ReferenceSection& section, int pageNumber, int row) {
 
 void writeHits(std::string& out, std::span<const Hit> hits, const Query& query,
                const OutputStyle& style) {
-    // Entries of one line and no notes follow each other line by line; a
-    // longer one stands apart, so that each reads as one.
-    const auto stands = [](const Hit& hit) {
-        return hit.entry->entry.lines.size() > 1 || !hit.entry->entry.notes.empty();
-    };
+    // An empty line between entries, so that where one ends is plain to a
+    // reader and to a program alike.
     for (std::size_t h = 0; h < hits.size(); ++h) {
         const Entry& entry = hits[h].entry->entry;
-        if (h > 0 && (stands(hits[h]) || stands(hits[h - 1]))) out += '\n';
+        if (h > 0) out += '\n';
         std::size_t offset = 0;
         for (const EntryLine& line : entry.lines) {
             coloured(out, placeOf(*entry.section, entry.pageNumber, line.row), PlaceColour, style);

@@ -20,8 +20,9 @@ std::string_view kindName(NoteKind kind);
 // "abbreviations page 8, row 4"; a section of one page leaves its page out.
 std::string placeOf(const ReferenceSection& section, int pageNumber, int row);
 
-// Each hit's entry, line by line after the place of each line, its matched
-// words marked in colour, and under it the notes on the entry.
+// Each hit's entry, line by line after the place and origin of each line,
+// its matched words marked in colour, and under it the notes on the entry;
+// an empty line between entries.
 void writeHits(std::string& out, std::span<const Hit> hits, const Query& query,
                const OutputStyle& style);
 

@@ -12,9 +12,11 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "child_process.h"
+#include "support/signal_process.h"
 #include "tmux_session.h"
 
 namespace medref::testing {
@@ -103,9 +105,17 @@ class TerminalStart : public ::testing::Test {
     void expectTerminalAsItWas(const std::string& what) {
         EXPECT_EQ(readFile(dir_.file("after")), readFile(dir_.file("before")))
             << what << ": the terminal's modes changed";
-        EXPECT_EQ(session_->format("#{alternate_on}"), "0")
-            << what << ": still on the alternate screen";
-        EXPECT_EQ(session_->format("#{cursor_flag}"), "1") << what << ": the cursor is hidden";
+        // tmux reads the program's last output from the pane in its own time.
+        for (const auto& [format, want, fault] :
+             {std::tuple{"#{alternate_on}", "0", ": still on the alternate screen"},
+              std::tuple{"#{cursor_flag}", "1", ": the cursor is hidden"}}) {
+            std::string got;
+            eventually(seconds(15), [&] {
+                got = session_->format(format);
+                return got == want;
+            });
+            EXPECT_EQ(got, want) << what << fault;
+        }
     }
 
     TempDir dir_;
@@ -123,7 +133,7 @@ TEST_F(TerminalStart, AStopSignalIgnoredAtStartStaysIgnored) {
         ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << paneText(session_->capture());
         const pid_t pid = program();
         ASSERT_GT(pid, 0);
-        kill(pid, signal);
+        signalProcess(pid, signal, "medref under the pane");
         // The title notice gives way to the main menu: the signal ended nothing.
         ASSERT_TRUE(showsText("(7)= Quit")) << paneText(session_->capture());
         session_->sendKeys({"7", "Enter"});
@@ -161,7 +171,7 @@ TEST_P(TerminalEarlySignal, EndsAsTheManualSays) {
             << "the program never catches SIGTERM";
     }
     pause(milliseconds(e.delayMs));
-    kill(pid, e.signal);
+    signalProcess(pid, e.signal, "medref under the pane");
     EXPECT_EQ(endStatus(), e.status) << readFile(dir_.file("stderr"));
     expectTerminalAsItWas(strsignal(e.signal));
 }

@@ -41,6 +41,8 @@ class WindowFullscreen : public ::testing::Test {
         manager_.emplace(options({WindowManager}, "wm"));
         ASSERT_TRUE(eventually(seconds(30), [&] { return client_->hasWindowManager(); }))
             << "the window manager did not start: " << readFile(dir_.file("wm-stderr"));
+        ASSERT_TRUE(client_->windowManagerFramesNewWindows(seconds(30)))
+            << "the window manager takes no windows: " << readFile(dir_.file("wm-stderr"));
         program_.emplace(options({MEDREF_PROGRAM}, "medref"));
         const auto window = client_->waitForWindow("medref", seconds(30));
         ASSERT_TRUE(window) << "no window; stderr: " << readFile(dir_.file("medref-stderr"))

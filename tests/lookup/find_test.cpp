@@ -234,6 +234,10 @@ TEST(Find, TableOfQueries) {
         }
         EXPECT_EQ(kinds, std::vector<std::string>(a.noteKinds.begin(), a.noteKinds.end()))
             << c.what;
+        // An empty line ends the entry, unless it is the last.
+        if (at < lines.size()) {
+            EXPECT_EQ(lines[at], "") << c.what;
+        }
     }
 }
 

@@ -101,6 +101,8 @@ test('full screen: the screen alone; on a touch screen with its keypad and Break
     await toMainMenu(page);
     await page.click('#fullscreen');
     await until(page, () => document.fullscreenElement?.id === 'stage', null, `${what}: full screen`);
+    // The screen is sized when the layout has taken the new size: two frames on.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const screen = await boxOf(page, '#screen');
     assertInView(screen, c.width, c.height, `${what}: the screen in full screen`);
     assertShape(screen, `${what}: the screen in full screen`);

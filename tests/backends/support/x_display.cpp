@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace medref::testing {
 
@@ -226,6 +227,33 @@ bool XClient::hasWindowManager() {
         XFree(data);
     }
     return present;
+}
+
+bool XClient::windowManagerFramesNewWindows(std::chrono::milliseconds timeout) {
+    Display* d = connection_->display;
+    const Window root = DefaultRootWindow(d);
+    // A new small window every second until one is in a frame: one mapped
+    // while the manager was still starting may never be.
+    std::vector<Window> probes;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    bool framed = false;
+    while (!framed && std::chrono::steady_clock::now() < end) {
+        probes.push_back(XCreateSimpleWindow(d, root, 0, 0, 10, 10, 0, 0, 0));
+        XMapWindow(d, probes.back());
+        XFlush(d);
+        eventually(std::chrono::seconds(1), [&] {
+            for (const Window probe : probes) {
+                const std::optional<unsigned long> parent = parentOf(probe);
+                framed = framed || (parent && *parent != root);
+            }
+            return framed;
+        });
+    }
+    for (const Window probe : probes) {
+        XDestroyWindow(d, probe);
+    }
+    XSync(d, False);
+    return framed;
 }
 
 std::optional<Screenshot> XClient::capture(unsigned long window) {

@@ -65,6 +65,10 @@ class XClient {
     std::optional<Screenshot> capture(unsigned long window);
     // Whether an EWMH window manager runs on the display.
     bool hasWindowManager();
+    // Waits until the window manager takes new windows into frames of its
+    // own. It announces itself before it has finished starting, and a
+    // window mapped in between can be left unmanaged for good.
+    bool windowManagerFramesNewWindows(std::chrono::milliseconds timeout);
     // What a window manager sends when the user closes the window.
     void askToClose(unsigned long window);
     // The window that holds this one (a window manager's frame).

@@ -183,8 +183,11 @@ void SdlDisplay::close() {
     // After the X server has gone, every SDL teardown call would meet the
     // broken connection again; the process is ending, so leave it.
     if (!watch_.lost()) {
-        watch_.markUnmapped();
+        // Events still queued (those of a switch to full screen) would mark
+        // the window shown again after the mark, so they are taken in first;
+        // the mark then waits in the queue for SDL's wait for the unmapping.
         sdl().SDL_PumpEvents();
+        watch_.markUnmapped();
         sdl().SDL_DestroyWindow(window_);
         sdl().SDL_Quit();
     }
