@@ -27,7 +27,9 @@ constexpr std::array<char16_t, 128> High{
 // An ASCII character that reads as the Unicode one, where there is a close
 // one: letters without their accents, box lines as + - | and =, shades as #.
 char standIn(char32_t c) {
-    if (c >= 32 && c < 127) return static_cast<char>(c);
+    if (c >= 32 && c < 127) {
+        return static_cast<char>(c);
+    }
     struct Pair {
         char32_t from;
         char to;
@@ -42,24 +44,38 @@ char standIn(char32_t c) {
         {0x2013, '-'}, {0x2014, '-'}, {0x2018, '\''}, {0x2019, '\''}, {0x201C, '"'}, {0x201D, '"'},
         {0x00D7, 'x'}, {0x00B5, 'u'}};
     for (const Pair& p : Letters) {
-        if (p.from == c) return p.to;
+        if (p.from == c) {
+            return p.to;
+        }
     }
     if (c >= 0x2500 && c <= 0x257F) {
         // Horizontal lines, vertical lines, and corners and crossings.
-        if (c == 0x2500 || c == 0x2550) return c == 0x2500 ? '-' : '=';
-        if (c == 0x2502 || c == 0x2551) return '|';
+        if (c == 0x2500 || c == 0x2550) {
+            return c == 0x2500 ? '-' : '=';
+        }
+        if (c == 0x2502 || c == 0x2551) {
+            return '|';
+        }
         return '+';
     }
-    if (c >= 0x2580 && c <= 0x259F) return '#';
+    if (c >= 0x2580 && c <= 0x259F) {
+        return '#';
+    }
     return '?';
 }
 
 }  // namespace
 
 char32_t unicodeOf(unsigned char code) {
-    if (code < 32) return Low[code];
-    if (code == 127) return 0x2302;
-    if (code < 128) return code;
+    if (code < 32) {
+        return Low[code];
+    }
+    if (code == 127) {
+        return 0x2302;
+    }
+    if (code < 128) {
+        return code;
+    }
     return High[code - 128];
 }
 

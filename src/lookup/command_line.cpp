@@ -7,16 +7,28 @@ namespace medref::lookup {
 namespace {
 
 std::optional<ColourChoice> colourChoice(std::string_view when) {
-    if (when == "auto" || when == "tty" || when == "if-tty") return ColourChoice::Auto;
-    if (when == "always" || when == "yes" || when == "force") return ColourChoice::Always;
-    if (when == "never" || when == "no" || when == "none") return ColourChoice::Never;
+    if (when == "auto" || when == "tty" || when == "if-tty") {
+        return ColourChoice::Auto;
+    }
+    if (when == "always" || when == "yes" || when == "force") {
+        return ColourChoice::Always;
+    }
+    if (when == "never" || when == "no" || when == "none") {
+        return ColourChoice::Never;
+    }
     return std::nullopt;
 }
 
 std::optional<ExportFormat> exportFormat(std::string_view name) {
-    if (name == "text") return ExportFormat::Text;
-    if (name == "markdown" || name == "md") return ExportFormat::Markdown;
-    if (name == "json") return ExportFormat::Json;
+    if (name == "text") {
+        return ExportFormat::Text;
+    }
+    if (name == "markdown" || name == "md") {
+        return ExportFormat::Markdown;
+    }
+    if (name == "json") {
+        return ExportFormat::Json;
+    }
     return std::nullopt;
 }
 
@@ -137,10 +149,18 @@ std::string sectionsLine() {
 }  // namespace
 
 std::optional<Command> commandNamed(std::string_view name) {
-    if (name == "find") return Command::Find;
-    if (name == "show") return Command::Show;
-    if (name == "export") return Command::Export;
-    if (name == "help") return Command::Help;
+    if (name == "find") {
+        return Command::Find;
+    }
+    if (name == "show") {
+        return Command::Show;
+    }
+    if (name == "export") {
+        return Command::Export;
+    }
+    if (name == "help") {
+        return Command::Help;
+    }
     return std::nullopt;
 }
 

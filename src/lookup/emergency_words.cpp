@@ -30,7 +30,9 @@ constexpr WordPair EmergencyPairs[] = {
 bool signalsEmergency(const Query& query) {
     for (const QueryWord& word : query.words) {
         for (std::string_view stem : EmergencyStems) {
-            if (std::string_view(word.text).starts_with(stem)) return true;
+            if (std::string_view(word.text).starts_with(stem)) {
+                return true;
+            }
         }
     }
     for (std::size_t i = 0; i + 1 < query.words.size(); ++i) {

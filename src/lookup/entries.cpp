@@ -16,9 +16,13 @@ struct Piece {
 // of two or more blanks where the layout has two entries a row.
 std::vector<Piece> piecesOf(std::string_view text, EntryLayout layout) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos) {
+        return {};
+    }
     const std::size_t last = text.find_last_not_of(' ') + 1;
-    if (layout != EntryLayout::TwoColumns) return {{first, last}};
+    if (layout != EntryLayout::TwoColumns) {
+        return {{first, last}};
+    }
     std::size_t gapBegin = 0;
     std::size_t gapLength = 1;
     for (std::size_t at = first; at < last;) {
@@ -33,16 +37,22 @@ std::vector<Piece> piecesOf(std::string_view text, EntryLayout layout) {
         }
         at = runEnd;
     }
-    if (gapLength < 2) return {{first, last}};
+    if (gapLength < 2) {
+        return {{first, last}};
+    }
     return {{first, gapBegin}, {gapBegin + gapLength, last}};
 }
 
 // The column where the note's quoted text starts, its blanks left off.
 int noteColumn(std::span<const TextLine> lines, const LineNote& note) {
     const TextLine* line = notedLine(lines, note);
-    if (line == nullptr) return 0;
+    if (line == nullptr) {
+        return 0;
+    }
     std::size_t at = line->text.find(note.quoted);
-    while (at < line->text.size() && line->text[at] == ' ') ++at;
+    while (at < line->text.size() && line->text[at] == ' ') {
+        ++at;
+    }
     return line->column + static_cast<int>(at);
 }
 
@@ -58,7 +68,9 @@ std::string_view originOf(const ScreenRow& row, int column, std::size_t length) 
             written = written || line->origin == LineOrigin::Written;
         }
     }
-    if (quoted && written) return "quoted and written";
+    if (quoted && written) {
+        return "quoted and written";
+    }
     return originName(quoted ? LineOrigin::Quoted : LineOrigin::Written);
 }
 
@@ -72,7 +84,9 @@ std::vector<Entry> pageEntries(const ReferenceSection& section, int pageNumber) 
     int paragraphColumn = 0;
     for (const ScreenRow& row : screenRows(lines)) {
         const std::vector<Piece> pieces = piecesOf(row.text, section.layout);
-        if (pieces.empty()) continue;
+        if (pieces.empty()) {
+            continue;
+        }
         const int column = row.column + static_cast<int>(pieces.front().begin);
         const bool continues = section.layout == EntryLayout::Paragraphs && !entries.empty() &&
                                row.row == previousRow + 1 && column > paragraphColumn;
@@ -90,9 +104,13 @@ std::vector<Entry> pageEntries(const ReferenceSection& section, int pageNumber) 
         }
     }
     for (const LineNote& note : section.notes.lines) {
-        if (note.page != pageNumber) continue;
+        if (note.page != pageNumber) {
+            continue;
+        }
         const int column = noteColumn(lines, note);
-        if (column == 0) continue;
+        if (column == 0) {
+            continue;
+        }
         for (Entry& entry : entries) {
             const bool holds =
                 std::any_of(entry.lines.begin(), entry.lines.end(), [&](const EntryLine& l) {

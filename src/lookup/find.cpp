@@ -15,19 +15,27 @@ bool isCapital(char c) {
 std::string correctedSpelling(std::string_view note) {
     std::string out;
     const auto add = [&](std::string_view text) {
-        if (!out.empty()) out += '\n';
+        if (!out.empty()) {
+            out += '\n';
+        }
         out += foldCase(text);
     };
     for (std::size_t at = note.find('"'); at != std::string_view::npos;) {
         const std::size_t end = note.find('"', at + 1);
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos) {
+            break;
+        }
         add(note.substr(at + 1, end - at - 1));
         at = note.find('"', end + 1);
     }
     for (std::size_t at = 0; at < note.size();) {
         std::size_t end = at;
-        while (end < note.size() && isCapital(note[end])) ++end;
-        if (end - at >= 2) add(note.substr(at, end - at));
+        while (end < note.size() && isCapital(note[end])) {
+            ++end;
+        }
+        if (end - at >= 2) {
+            add(note.substr(at, end - at));
+        }
         at = end + 1;
     }
     for (std::string_view marker : {"should read:", "Correct:"}) {
@@ -47,7 +55,9 @@ ReferenceIndex::ReferenceIndex() {
             for (Entry& entry : pageEntries(section, static_cast<int>(p) + 1)) {
                 std::string text;
                 for (const EntryLine& line : entry.lines) {
-                    if (!text.empty()) text += '\n';
+                    if (!text.empty()) {
+                        text += '\n';
+                    }
                     text += line.text;
                 }
                 LineKey key = lineKey(text);
@@ -55,10 +65,14 @@ ReferenceIndex::ReferenceIndex() {
                 // gives; other notes are searched after the lines.
                 for (const LineNote* note : entry.notes) {
                     if (note->kind == NoteKind::Misspelled) {
-                        if (!key.corrections.empty()) key.corrections += '\n';
+                        if (!key.corrections.empty()) {
+                            key.corrections += '\n';
+                        }
                         key.corrections += correctedSpelling(note->text);
                     }
-                    if (!key.notes.empty()) key.notes += '\n';
+                    if (!key.notes.empty()) {
+                        key.notes += '\n';
+                    }
                     key.notes += foldCase(note->text);
                 }
                 entries_.push_back({std::move(entry), std::move(key)});

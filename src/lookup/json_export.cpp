@@ -60,7 +60,9 @@ void writeLine(std::string& out, std::span<const TextLine> lines, const TextLine
     out += "[";
     bool first = true;
     for (const LineNote& note : notes) {
-        if (note.page != pageNumber || notedLine(lines, note) != &line) continue;
+        if (note.page != pageNumber || notedLine(lines, note) != &line) {
+            continue;
+        }
         out += first ? "" : ", ";
         first = false;
         out += "{";
@@ -143,7 +145,9 @@ void writeJsonExport(std::string& out) {
     field(out, "caveat");
     std::string caveat;
     for (std::string_view sentence : ReferenceCaveat) {
-        if (!caveat.empty()) caveat += ' ';
+        if (!caveat.empty()) {
+            caveat += ' ';
+        }
         caveat += sentence;
     }
     jsonString(out, caveat);

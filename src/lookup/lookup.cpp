@@ -15,7 +15,9 @@ namespace {
 std::string sectionNames() {
     std::string names;
     for (const ReferenceSection& section : referenceSections()) {
-        if (!names.empty()) names += ", ";
+        if (!names.empty()) {
+            names += ", ";
+        }
         names += section.name;
     }
     return names;
@@ -72,7 +74,9 @@ LookupOutcome find(const LookupRequest& request, const OutputStyle& style) {
 std::string candidates(const std::vector<const ReferenceSection*>& sections) {
     std::string out;
     for (const ReferenceSection* section : sections) {
-        if (!out.empty()) out += ", ";
+        if (!out.empty()) {
+            out += ", ";
+        }
         out += section->name;
     }
     return out;
@@ -82,7 +86,9 @@ std::string pageList(const ReferenceSection& section, const std::vector<int>& nu
     std::string pages;
     for (const int number : numbers) {
         const std::string_view name = section.pages[static_cast<std::size_t>(number - 1)].name;
-        if (!pages.empty()) pages += ", ";
+        if (!pages.empty()) {
+            pages += ", ";
+        }
         pages += std::to_string(number);
         if (name != std::to_string(number)) {
             pages += " (" + std::string(name) + ")";
@@ -114,7 +120,9 @@ LookupOutcome show(const LookupRequest& request, const OutputStyle& style) {
     const NameMatch<int> pages = matchPages(section, request.words[1]);
     if (pages.found.empty() || pages.ambiguous) {
         std::vector<int> every(section.pages.size());
-        for (std::size_t p = 0; p < every.size(); ++p) every[p] = static_cast<int>(p) + 1;
+        for (std::size_t p = 0; p < every.size(); ++p) {
+            every[p] = static_cast<int>(p) + 1;
+        }
         const std::string what = inQuotes(request.words[1]);
         if (pages.ambiguous) {
             return trouble(what + " could be " + std::string(section.name) + " page " +
@@ -124,7 +132,9 @@ LookupOutcome show(const LookupRequest& request, const OutputStyle& style) {
                        pageList(section, every));
     }
     for (std::size_t i = 0; i < pages.found.size(); ++i) {
-        if (i > 0) outcome.out += '\n';
+        if (i > 0) {
+            outcome.out += '\n';
+        }
         writePage(outcome.out, section, pages.found[i], style);
     }
     return outcome;
@@ -166,7 +176,9 @@ LookupOutcome runLookup(std::span<const std::string_view> arguments,
                    (request.colour == ColourChoice::Auto && environment.stdoutIsTerminal &&
                     !environment.noColour);
     // Export always writes plain text: it is a document, not a screenful.
-    if (request.command == Command::Export) style.colour = false;
+    if (request.command == Command::Export) {
+        style.colour = false;
+    }
     style.charset = environment.charset;
     if (environment.stdoutIsTerminal && environment.terminalColumns > 0) {
         style.width = std::clamp(environment.terminalColumns, 40, 120);

@@ -27,13 +27,17 @@ void noteItem(std::string& out, std::string_view opening, std::string_view text)
 
 std::string capitalised(std::string_view text) {
     std::string out(text);
-    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 32);
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') {
+        out[0] = static_cast<char>(out[0] - 32);
+    }
     return out;
 }
 
 // "Page 3, row 17", or "Row 4" in a section of one page.
 std::string notePlace(const ReferenceSection& section, const LineNote& note) {
-    if (section.pages.size() == 1) return "Row " + std::to_string(note.row);
+    if (section.pages.size() == 1) {
+        return "Row " + std::to_string(note.row);
+    }
     return capitalised(section.pages[static_cast<std::size_t>(note.page - 1)].title) + ", row " +
            std::to_string(note.row);
 }
@@ -103,9 +107,13 @@ void writeMarkdownExport(std::string& out) {
             const std::vector<ScreenRow> rows =
                 screenRows(section.pages[p].lines, section.notes.lines, number);
             int left = 80;
-            for (const ScreenRow& row : rows) left = std::min(left, row.column);
             for (const ScreenRow& row : rows) {
-                if (row.row < 10) out += ' ';
+                left = std::min(left, row.column);
+            }
+            for (const ScreenRow& row : rows) {
+                if (row.row < 10) {
+                    out += ' ';
+                }
                 out += std::to_string(row.row);
                 out += ' ';
                 out += rowOriginMark(row);
@@ -117,7 +125,9 @@ void writeMarkdownExport(std::string& out) {
             out += "```\n";
             bool first = true;
             for (const LineNote& note : section.notes.lines) {
-                if (note.page != number) continue;
+                if (note.page != number) {
+                    continue;
+                }
                 out += first ? "\n" : "";
                 first = false;
                 lineNoteItem(out, section, note);

@@ -16,8 +16,12 @@ WriteResult writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t n = ::write(fd, text.data(), text.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
-            if (errno == EPIPE) return {WriteResult::Kind::ReaderGone, EPIPE};
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EPIPE) {
+                return {WriteResult::Kind::ReaderGone, EPIPE};
+            }
             return {WriteResult::Kind::Failed, errno};
         }
         text.remove_prefix(static_cast<std::size_t>(n));

@@ -15,8 +15,12 @@ bool isWordChar(char c) {
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
     return s;
 }
 
@@ -25,7 +29,9 @@ std::string_view trim(std::string_view s) {
 std::string bare(std::string_view folded) {
     std::string s;
     for (char c : folded) {
-        if (c != ' ') s += c;
+        if (c != ' ') {
+            s += c;
+        }
     }
     for (std::string_view vowel : {"/o", "/e"}) {
         if (s.size() > vowel.size() && s.ends_with(vowel)) {
@@ -43,12 +49,16 @@ std::vector<std::string_view> entries(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t gap = text.find("  ", start);
-        if (gap == std::string_view::npos) gap = text.size();
+        if (gap == std::string_view::npos) {
+            gap = text.size();
+        }
         if (const std::string_view e = trim(text.substr(start, gap - start)); !e.empty()) {
             out.push_back(e);
         }
         start = text.find_first_not_of(' ', gap);
-        if (start == std::string_view::npos) break;
+        if (start == std::string_view::npos) {
+            break;
+        }
     }
     return out;
 }
@@ -57,7 +67,9 @@ void addSplit(std::vector<std::string>& out, std::string_view names, std::string
     std::size_t start = 0;
     while (start <= names.size()) {
         std::size_t end = names.find(by, start);
-        if (end == std::string_view::npos) end = names.size();
+        if (end == std::string_view::npos) {
+            end = names.size();
+        }
         if (const std::string_view n = trim(names.substr(start, end - start)); !n.empty()) {
             out.push_back(foldCase(n));
         }
@@ -76,10 +88,14 @@ std::string undotted(const std::string& word) {
         std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     const bool digits =
         std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!letters || digits || word.find('.') == std::string::npos) return word;
+    if (!letters || digits || word.find('.') == std::string::npos) {
+        return word;
+    }
     std::string out;
     for (char c : word) {
-        if (c != '.') out += c;
+        if (c != '.') {
+            out += c;
+        }
     }
     return out;
 }
@@ -94,7 +110,9 @@ bool wholeWordAt(std::string_view text, std::size_t at, std::size_t length) {
 
 std::string foldCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = foldedChar(c);
+    for (char& c : out) {
+        c = foldedChar(c);
+    }
     return out;
 }
 
@@ -104,15 +122,23 @@ std::optional<Query> makeQuery(std::span<const std::string> arguments) {
     for (std::size_t a = 0; a < arguments.size(); ++a) {
         const std::string& argument = arguments[a];
         // An argument just given again adds nothing.
-        if (a > 0 && argument == arguments[a - 1]) continue;
+        if (a > 0 && argument == arguments[a - 1]) {
+            continue;
+        }
         std::size_t start = 0;
         while (start < argument.size() && query.words.size() <= MaxQueryWords) {
-            while (start < argument.size() && isBlank(argument[start])) ++start;
+            while (start < argument.size() && isBlank(argument[start])) {
+                ++start;
+            }
             std::size_t end = start;
-            while (end < argument.size() && !isBlank(argument[end])) ++end;
+            while (end < argument.size() && !isBlank(argument[end])) {
+                ++end;
+            }
             if (end > start) {
                 word.assign(argument, start, end - start);
-                for (char& c : word) c = foldedChar(c);
+                for (char& c : word) {
+                    c = foldedChar(c);
+                }
                 if (std::none_of(query.words.begin(), query.words.end(),
                                  [&](const QueryWord& w) { return w.text == word; })) {
                     query.words.push_back({word, undotted(word)});
@@ -125,8 +151,12 @@ std::optional<Query> makeQuery(std::span<const std::string> arguments) {
         return std::nullopt;
     }
     for (const QueryWord& w : query.words) {
-        if (!query.phrase.empty()) query.phrase += ' ';
-        if (!query.undottedPhrase.empty()) query.undottedPhrase += ' ';
+        if (!query.phrase.empty()) {
+            query.phrase += ' ';
+        }
+        if (!query.undottedPhrase.empty()) {
+            query.undottedPhrase += ' ';
+        }
         query.phrase += w.text;
         query.undottedPhrase += w.undotted;
     }
@@ -148,7 +178,9 @@ std::vector<std::string> entryNames(std::string_view text) {
             while (!meaning.empty() && (meaning.back() == '.' || meaning.back() == ',')) {
                 meaning.remove_suffix(1);
             }
-            if (!meaning.empty()) out.push_back(foldCase(meaning));
+            if (!meaning.empty()) {
+                out.push_back(foldCase(meaning));
+            }
         } else if (const std::size_t colon = entry.find(':'); colon != std::string_view::npos) {
             addSplit(out, entry.substr(0, colon), "/");
         } else {
@@ -170,7 +202,9 @@ std::vector<std::pair<std::size_t, std::size_t>> wordSpans(const QueryWord& word
                                                            std::string_view folded) {
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     for (const std::string* form : {&word.text, &word.undotted}) {
-        if (form->empty() || (form == &word.undotted && word.undotted == word.text)) continue;
+        if (form->empty() || (form == &word.undotted && word.undotted == word.text)) {
+            continue;
+        }
         for (std::size_t at = folded.find(*form); at != std::string_view::npos;
              at = folded.find(*form, at + 1)) {
             spans.emplace_back(at, at + form->size());
@@ -194,7 +228,9 @@ Found findWord(const QueryWord& word, std::string_view folded,
     for (const auto& span : wordSpans(word, folded)) {
         f.found = true;
         f.whole = f.whole || wholeWordAt(folded, span.first, span.second - span.first);
-        if (spans != nullptr) spans->push_back(span);
+        if (spans != nullptr) {
+            spans->push_back(span);
+        }
     }
     return f;
 }
@@ -207,7 +243,9 @@ std::optional<Match> matchLine(const Query& query, const LineKey& line) {
     bool inNotes = false;
     for (const QueryWord& word : query.words) {
         Found f = findWord(word, line.folded, &match.spans);
-        if (!f.found) f = findWord(word, line.corrections, nullptr);
+        if (!f.found) {
+            f = findWord(word, line.corrections, nullptr);
+        }
         if (!f.found) {
             f = findWord(word, line.notes, nullptr);
             inNotes = true;

@@ -105,12 +105,16 @@ std::span<const ReferenceSection> referenceSections() {
 namespace {
 
 bool sameFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size()) {
+        return false;
+    }
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto lower = [](char c) {
             return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
         };
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
     }
     return true;
 }
@@ -132,11 +136,15 @@ struct Candidate {
 template <typename T>
 NameMatch<T> matchName(const std::vector<Candidate<T>>& candidates, std::string_view typed) {
     for (const Candidate<T>& c : candidates) {
-        if (sameFolded(c.name, typed)) return {c.stands, false};
+        if (sameFolded(c.name, typed)) {
+            return {c.stands, false};
+        }
     }
     std::vector<const Candidate<T>*> prefixed;
     for (const Candidate<T>& c : candidates) {
-        if (startsFolded(c.name, typed)) prefixed.push_back(&c);
+        if (startsFolded(c.name, typed)) {
+            prefixed.push_back(&c);
+        }
     }
     const auto covers = [](const Candidate<T>& wide, const Candidate<T>& narrow) {
         return std::all_of(narrow.stands.begin(), narrow.stands.end(), [&](const T& t) {
@@ -148,9 +156,13 @@ NameMatch<T> matchName(const std::vector<Candidate<T>>& candidates, std::string_
         const bool coveredByAnother = std::any_of(prefixed.begin(), prefixed.end(), [&](auto* o) {
             return o != c && o->stands.size() > c->stands.size() && covers(*o, *c);
         });
-        if (!coveredByAnother) kept.push_back(c);
+        if (!coveredByAnother) {
+            kept.push_back(c);
+        }
     }
-    if (kept.size() == 1) return {kept.front()->stands, false};
+    if (kept.size() == 1) {
+        return {kept.front()->stands, false};
+    }
     NameMatch<T> match;
     for (const Candidate<T>* c : kept) {
         match.found.insert(match.found.end(), c->stands.begin(), c->stands.end());
@@ -183,7 +195,9 @@ NameMatch<int> matchPages(const ReferenceSection& section, std::string_view name
         const ReferencePage& page = section.pages[i];
         const int pageNumber = static_cast<int>(i) + 1;
         candidates.push_back({page.name, {pageNumber}});
-        if (page.table.empty() || page.table == page.name) continue;
+        if (page.table.empty() || page.table == page.name) {
+            continue;
+        }
         auto table = std::find_if(candidates.begin(), candidates.end(),
                                   [&](const Candidate<int>& c) { return c.name == page.table; });
         if (table == candidates.end()) {
@@ -196,7 +210,9 @@ NameMatch<int> matchPages(const ReferenceSection& section, std::string_view name
     if (name.size() > section.name.size() + 1 && startsFolded(name, section.name) &&
         name[section.name.size()] == ' ') {
         NameMatch<int> titled = matchName(candidates, name.substr(section.name.size() + 1));
-        if (!titled.found.empty() && !titled.ambiguous) return titled;
+        if (!titled.found.empty() && !titled.ambiguous) {
+            return titled;
+        }
     }
     return matchName(candidates, name);
 }

@@ -21,9 +21,13 @@ constexpr std::string_view OriginLegend =
 
 void coloured(std::string& out, std::string_view text, std::string_view colour,
               const OutputStyle& style) {
-    if (style.colour) out += colour;
+    if (style.colour) {
+        out += colour;
+    }
     out += text;
-    if (style.colour) out += Reset;
+    if (style.colour) {
+        out += Reset;
+    }
 }
 
 // A word of a note, the query's words in it marked in colour.
@@ -44,10 +48,16 @@ void markedWord(std::string& out, std::string_view word, const Query* marks,
     std::size_t at = 0;
     while (at < word.size()) {
         std::size_t end = at;
-        while (end < word.size() && marked[end] == marked[at]) ++end;
-        if (marked[at]) out += MatchColour;
+        while (end < word.size() && marked[end] == marked[at]) {
+            ++end;
+        }
+        if (marked[at]) {
+            out += MatchColour;
+        }
         appendNoteText(out, word.substr(at, end - at), style.charset);
-        if (marked[at]) out += Reset;
+        if (marked[at]) {
+            out += Reset;
+        }
         at = end;
     }
 }
@@ -67,7 +77,9 @@ void wrapped(std::string& out, std::string_view text, std::size_t indent, std::s
             const std::size_t space = std::min(paragraph.find(' '), paragraph.size());
             const std::string_view word = paragraph.substr(0, space);
             paragraph.remove_prefix(space == paragraph.size() ? space : space + 1);
-            if (word.empty()) continue;
+            if (word.empty()) {
+                continue;
+            }
             if (used > 0 && used + 1 + word.size() > room) {
                 out += '\n';
                 out.append(indent, ' ');
@@ -102,13 +114,19 @@ void writeMarked(std::string& out, std::string_view text, std::size_t offset,
                  const OutputStyle& style) {
     std::size_t at = 0;
     for (const auto& [spanBegin, spanEnd] : spans) {
-        if (spanEnd <= offset || spanBegin >= offset + text.size()) continue;
+        if (spanEnd <= offset || spanBegin >= offset + text.size()) {
+            continue;
+        }
         const std::size_t begin = std::max(spanBegin, offset) - offset;
         const std::size_t end = std::min(spanEnd - offset, text.size());
         appendStored(out, text.substr(at, begin - at), style.charset);
-        if (style.colour) out += MatchColour;
+        if (style.colour) {
+            out += MatchColour;
+        }
         appendStored(out, text.substr(begin, end - begin), style.charset);
-        if (style.colour) out += Reset;
+        if (style.colour) {
+            out += Reset;
+        }
         at = end;
     }
     appendStored(out, text.substr(at), style.charset);
@@ -162,7 +180,9 @@ void writeHits(std::string& out, std::span<const Hit> hits, const Query& query,
     // reader and to a program alike.
     for (std::size_t h = 0; h < hits.size(); ++h) {
         const Entry& entry = hits[h].entry->entry;
-        if (h > 0) out += '\n';
+        if (h > 0) {
+            out += '\n';
+        }
         std::size_t offset = 0;
         for (const EntryLine& line : entry.lines) {
             coloured(out, placeOf(*entry.section, entry.pageNumber, line.row), PlaceColour, style);
@@ -184,10 +204,14 @@ void writePage(std::string& out, const ReferenceSection& section, int pageNumber
         screenRows(section.pages[static_cast<std::size_t>(pageNumber - 1)].lines,
                    section.notes.lines, pageNumber);
     int left = 80;
-    for (const ScreenRow& row : rows) left = std::min(left, row.column);
+    for (const ScreenRow& row : rows) {
+        left = std::min(left, row.column);
+    }
     int previous = 0;
     for (const ScreenRow& row : rows) {
-        if (previous != 0 && row.row > previous + 1) out += '\n';
+        if (previous != 0 && row.row > previous + 1) {
+            out += '\n';
+        }
         previous = row.row;
         const auto indent = static_cast<std::size_t>(row.column - left) + 2;
         out += rowOriginMark(row);
@@ -200,7 +224,9 @@ void writePage(std::string& out, const ReferenceSection& section, int pageNumber
 
 void writeSection(std::string& out, const ReferenceSection& section, const OutputStyle& style) {
     for (std::size_t p = 0; p < section.pages.size(); ++p) {
-        if (p > 0) out += '\n';
+        if (p > 0) {
+            out += '\n';
+        }
         writePage(out, section, static_cast<int>(p) + 1, style);
     }
     for (const NoteGroup& group : section.notes.groups) {

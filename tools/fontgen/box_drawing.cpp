@@ -116,10 +116,18 @@ void drawDoubleArms(GlyphCanvas& canvas, const BoxGlyph& g, int lineRow) {
         canvas.fill(doubleAlong ? LeftLineFirstCol : SingleLeftCol, top, 7, bottom);
     }
 
-    if (g.up == Line::Double) canvas.erase(GapCol, 0, GapCol, lineRow);
-    if (g.down == Line::Double) canvas.erase(GapCol, lineRow, GapCol, last);
-    if (g.left == Line::Double) canvas.erase(0, lineRow, GapCol, lineRow);
-    if (g.right == Line::Double) canvas.erase(GapCol, lineRow, 7, lineRow);
+    if (g.up == Line::Double) {
+        canvas.erase(GapCol, 0, GapCol, lineRow);
+    }
+    if (g.down == Line::Double) {
+        canvas.erase(GapCol, lineRow, GapCol, last);
+    }
+    if (g.left == Line::Double) {
+        canvas.erase(0, lineRow, GapCol, lineRow);
+    }
+    if (g.right == Line::Double) {
+        canvas.erase(GapCol, lineRow, 7, lineRow);
+    }
 }
 
 // Where a single arm stops. It runs straight through when the opposite arm is

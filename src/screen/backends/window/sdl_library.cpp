@@ -1,10 +1,9 @@
 #include "screen/backends/window/sdl_library.h"
 
-#include <dlfcn.h>
-
 #include <string>
 
 #include "screen/backend.h"
+#include "screen/backends/window/runtime_library.h"
 
 namespace medref {
 
@@ -14,16 +13,13 @@ namespace {
 constexpr const char* LibraryName = "libSDL2-2.0.so.0";
 
 SdlLibrary load() {
-    // The library stays loaded for the rest of the process: SDL is not made
-    // to be unloaded once its video drivers have run.
-    void* handle = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        throw BackendFailure(std::string("cannot open a window: ") + dlerror());
+    RuntimeLibrary loaded;
+    if (!loaded.open(LibraryName)) {
+        throw BackendFailure("cannot open a window: " + loaded.error());
     }
     SdlLibrary library;
 #define MEDREF_SDL_LOOK_UP(name)                                                   \
-    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));      \
-    if (library.name == nullptr) {                                                 \
+    if (!loaded.lookUp(library.name, #name)) {                                     \
         throw BackendFailure(std::string("cannot open a window: ") + LibraryName + \
                              " has no " #name);                                    \
     }

@@ -1,6 +1,5 @@
 #include "screen/backends/window/sdl_x11_watch.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,6 +8,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include "screen/backends/window/runtime_library.h"
 #include "screen/backends/window/sdl_library.h"
 #endif
 
@@ -48,28 +48,23 @@ XIOErrorHandler previousIoErrorHandler = nullptr;
 // until asked once.
 std::optional<bool> serverAnswered;
 
-template <typename F>
-void lookUp(void* library, F& function, const char* name) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-}
-
 bool loadXlib() {
     if (xlibLoaded) {
         return true;
     }
-    // Loaded for good, as SDL's driver keeps it for the life of the process.
-    void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
+    // The same library SDL's driver loads, by its soname.
+    RuntimeLibrary library;
+    if (!library.open("libX11.so.6")) {
         return false;
     }
-    lookUp(library, xlib.setErrorHandler, "XSetErrorHandler");
-    lookUp(library, xlib.setIoErrorHandler, "XSetIOErrorHandler");
-    lookUp(library, xlib.setIoErrorExitHandler, "XSetIOErrorExitHandler");
-    lookUp(library, xlib.getErrorText, "XGetErrorText");
-    lookUp(library, xlib.putBackEvent, "XPutBackEvent");
-    lookUp(library, xlib.openDisplay, "XOpenDisplay");
-    lookUp(library, xlib.closeDisplay, "XCloseDisplay");
-    lookUp(library, xlib.displayString, "XDisplayString");
+    library.lookUp(xlib.setErrorHandler, "XSetErrorHandler");
+    library.lookUp(xlib.setIoErrorHandler, "XSetIOErrorHandler");
+    library.lookUp(xlib.setIoErrorExitHandler, "XSetIOErrorExitHandler");
+    library.lookUp(xlib.getErrorText, "XGetErrorText");
+    library.lookUp(xlib.putBackEvent, "XPutBackEvent");
+    library.lookUp(xlib.openDisplay, "XOpenDisplay");
+    library.lookUp(xlib.closeDisplay, "XCloseDisplay");
+    library.lookUp(xlib.displayString, "XDisplayString");
     xlibLoaded = xlib.setErrorHandler != nullptr && xlib.setIoErrorHandler != nullptr &&
                  xlib.getErrorText != nullptr && xlib.putBackEvent != nullptr &&
                  xlib.openDisplay != nullptr && xlib.closeDisplay != nullptr &&
