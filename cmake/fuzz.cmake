@@ -13,10 +13,16 @@ set(MEDREF_FUZZ_COMPILE_FLAGS
   -fsanitize=fuzzer-no-link,${MEDREF_FUZZ_SANITIZERS}
   -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
+# A change to the ignore list reconfigures, and its digest on the command line
+# then recompiles everything it applies to.
+set(MEDREF_FUZZ_COVERAGE_IGNORE ${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MEDREF_FUZZ_COVERAGE_IGNORE})
+file(MD5 ${MEDREF_FUZZ_COVERAGE_IGNORE} coverage_ignore_digest)
+list(APPEND MEDREF_FUZZ_COMPILE_FLAGS -DMEDREF_COVERAGE_IGNORE_DIGEST=${coverage_ignore_digest})
 foreach(lib IN ITEMS medref_screen medref_offscreen medref_browser_events medref_content
     medref_navigation medref_lookup)
   target_compile_options(${lib} PRIVATE ${MEDREF_FUZZ_COMPILE_FLAGS}
-    -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt)
+    -fsanitize-coverage-ignorelist=${MEDREF_FUZZ_COVERAGE_IGNORE})
   # Anything that links the libraries needs the sanitizer runtimes.
   target_link_options(${lib} INTERFACE -fsanitize=${MEDREF_FUZZ_SANITIZERS})
 endforeach()
@@ -24,8 +30,12 @@ endforeach()
 # edge on every step: no comparison there is one an input must be made to
 # match, so tracing them (trace-cmp) only slows every fuzzer that draws. Their
 # branches stay counted.
+# The same goes for the character output (screen.cpp): its comparisons are
+# of the cursor against the grid, run for every character of every screen.
+# The line editor's key comparisons (screen_input.cpp) stay traced.
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/src/screen/fill.cpp ${PROJECT_SOURCE_DIR}/src/screen/strokes.cpp
+  ${PROJECT_SOURCE_DIR}/src/screen/screen.cpp
   TARGET_DIRECTORY medref_screen
   PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
@@ -43,7 +53,8 @@ function(medref_add_fuzzer name source)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "MAX_LEN" "")
   set(target fuzz_${name})
   add_executable(${target} ${source})
-  target_compile_options(${target} PRIVATE ${MEDREF_FUZZ_COMPILE_FLAGS})
+  target_compile_options(${target} PRIVATE ${MEDREF_FUZZ_COMPILE_FLAGS}
+    -fsanitize-coverage-ignorelist=${MEDREF_FUZZ_COVERAGE_IGNORE})
   target_link_options(${target} PRIVATE -fsanitize=fuzzer,${MEDREF_FUZZ_SANITIZERS})
   target_link_libraries(${target} PRIVATE medref_core)
   add_dependencies(medref_fuzzers ${target})

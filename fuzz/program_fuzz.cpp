@@ -8,18 +8,28 @@
 // of a key without a character, Ctrl+Break, closing the window or code 0.
 // Plain text such as "2\r3\r20\r7\r" is therefore a valid input, so the seed
 // corpus reads like the key scripts of the tests.
+//
+// Every input runs with the pixels skipped: the properties above read only
+// the modes, the text cells, the input mark and the events. One input in
+// PixelSampleEvery (chosen by a hash of its bytes, so that a crash replays)
+// runs a second time with the pixels drawn: that run must see exactly the same
+// events and cells at every step, and every pixel it draws must be a colour
+// of the mode.
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +57,46 @@ using medref::TextCell;
 constexpr std::size_t MaxScriptItems = 4096;
 constexpr std::size_t MaxLineLength = 255;
 constexpr TextCell ContinueCell{25, 2};
+constexpr std::uint64_t PixelSampleEvery = 256;
+
+using Pixels = medref::OffscreenBackend::Pixels;
+
+// The checks of a sampled run walk every cell and pixel: their loops carry
+// no coverage, which would only slow them and steer nothing.
+#define MEDREF_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+
+// FNV-1a over bytes, or a word at a time.
+class Digest {
+  public:
+    MEDREF_NO_COVERAGE void add(std::uint64_t value) {
+        hash_ ^= value;
+        hash_ *= 0x100000001b3ULL;
+        hash_ ^= hash_ >> 29;
+    }
+    MEDREF_NO_COVERAGE void addBytes(const std::uint8_t* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            addByte(data[i]);
+        }
+    }
+    MEDREF_NO_COVERAGE void addText(std::string_view text) {
+        add(text.size());
+        addBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    }
+    std::uint64_t value() const { return hash_; }
+
+  private:
+    MEDREF_NO_COVERAGE void addByte(std::uint8_t byte) {
+        hash_ ^= byte;
+        hash_ *= 0x100000001b3ULL;
+    }
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+bool drawsPixelsToo(const std::uint8_t* data, std::size_t size) {
+    Digest digest;
+    digest.addBytes(data, size);
+    return digest.value() % PixelSampleEvery == 0;
+}
 
 ScriptItem key(Key k, std::uint8_t code = 0) {
     return ScriptItem{ScriptItem::Kind::Keystroke, Keystroke{k, code}};
@@ -103,16 +153,84 @@ void checkView(const DisplayView& view) {
     require(!view.inputMark || inGrid(*view.inputMark, view), "the input mark left the grid");
 }
 
+// A drawn surface holds every pixel of the mode, each a colour of the mode;
+// text mode draws none. Eight pixels are looked at a time.
+MEDREF_NO_COVERAGE void checkPixels(const DisplayView& view) {
+    const medref::ModeFacts& facts = medref::factsOf(view.mode);
+    const std::vector<std::uint8_t>& pixels = view.surface.pixels();
+    require(view.surface.holdsPixels() &&
+                pixels.size() == static_cast<std::size_t>(view.surface.widthPx()) *
+                                     static_cast<std::size_t>(view.surface.heightPx()),
+            "a drawn surface without all its pixels");
+    const std::uint64_t outside =
+        0x0101010101010101ULL *
+        static_cast<std::uint8_t>(facts.graphics ? ~facts.colourMask : 0xFF);
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= pixels.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, pixels.data() + i, sizeof word);
+        seen |= word;
+    }
+    for (; i < pixels.size(); ++i) {
+        seen |= pixels[i];
+    }
+    require((seen & outside) == 0, facts.graphics ? "a pixel of a colour the mode does not have"
+                                                  : "a pixel drawn in text mode");
+}
+
+// The cells, the mode and the input mark as one number: the cells' bytes are
+// taken eight at a time.
+MEDREF_NO_COVERAGE std::uint64_t digestOf(const DisplayView& view) {
+    Digest digest;
+    digest.add(static_cast<std::uint64_t>(view.mode));
+    digest.add(view.inputMark
+                   ? static_cast<std::uint64_t>(view.inputMark->row * 1000 + view.inputMark->column)
+                   : 0);
+    const std::span<const medref::Cell> cells = view.cells.all();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(cells.data());
+    const std::size_t size = cells.size_bytes();
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, sizeof word);
+        digest.add(word);
+    }
+    digest.addBytes(bytes + i, size - i);
+    return digest.value();
+}
+
+// What a run showed, step by step, when it is to be compared with another.
+struct Trace {
+    std::vector<std::uint64_t> steps;
+    void add(std::uint64_t tag, std::uint64_t value) {
+        steps.push_back(tag);
+        steps.push_back(value);
+    }
+    // Each step's pixels are checked in the run that draws them.
+    void addView(std::uint64_t tag, const DisplayView& view) {
+        add(tag, digestOf(view));
+        if (view.surface.holdsPixels()) {
+            checkPixels(view);
+        }
+    }
+};
+
 // Hands the off-screen backend's keystrokes to the program one at a time, and
 // only when a prompt waits for a key, so that the display is presented, and
 // checked, after every key the line editor takes. Ctrl+Break and closing the
 // window pass straight through, in their place in the script.
 class KeyByKeyBackend final : public medref::Backend {
   public:
-    explicit KeyByKeyBackend(medref::OffscreenBackend& inner) : inner_(inner) {}
+    KeyByKeyBackend(medref::OffscreenBackend& inner, Trace* trace) : inner_(inner), trace_(trace) {}
 
     void present(const DisplayView& view) override {
         checkView(view);
+        require(view.surface.holdsPixels() == inner_.readsPixels(),
+                "the surface does not hold pixels exactly when they are drawn");
+        if (trace_ != nullptr) {
+            trace_->add(1, digestOf(view));
+        }
         inner_.present(view);
     }
 
@@ -136,6 +254,7 @@ class KeyByKeyBackend final : public medref::Backend {
 
     std::int64_t nowNs() override { return inner_.nowNs(); }
     void restoreDisplay() override { inner_.restoreDisplay(); }
+    bool readsPixels() const override { return inner_.readsPixels(); }
 
   private:
     InputEvent takeKey() {
@@ -145,6 +264,7 @@ class KeyByKeyBackend final : public medref::Backend {
     }
 
     medref::OffscreenBackend& inner_;
+    Trace* trace_;
     std::deque<InputEvent> keys_;
 };
 
@@ -168,12 +288,21 @@ class Watcher final : public medref::ScreenObserver {
     int restores = 0;
     bool lastNumberOverflowed = false;
     medref::ScreenIdentity shown{};
+    Trace* trace = nullptr;
 
     void onScreen(const medref::ScreenIdentity& screen) override {
         require(!screen.name.empty(), "a screen drawn without a name in the registry");
         shown = screen;
+        if (trace != nullptr) {
+            Digest name;
+            name.addText(screen.name);
+            trace->add(2, name.value());
+        }
     }
     void onModeChange(ScreenMode mode) override {
+        if (trace != nullptr) {
+            trace->add(3, static_cast<std::uint64_t>(mode));
+        }
         require(mode == ScreenMode::Text || mode == ScreenMode::Graphics4 ||
                     mode == ScreenMode::Graphics16,
                 "an unknown mode was selected");
@@ -181,6 +310,10 @@ class Watcher final : public medref::ScreenObserver {
     void onHold(int seconds, std::int64_t ticks, const DisplayView& view) override {
         ++holds;
         checkView(view);
+        if (trace != nullptr) {
+            trace->add(4, static_cast<std::uint64_t>(seconds));
+            trace->addView(5, view);
+        }
         require(seconds == 2 || seconds == 3 || seconds == 4 || seconds == 10 || seconds == 15,
                 "a hold of a length the program never uses");
         require(ticks == medref::holdTicks(seconds), "a hold of the wrong number of ticks");
@@ -188,6 +321,11 @@ class Watcher final : public medref::ScreenObserver {
     void onPrompt(medref::PromptKind kind, TextCell cell, const DisplayView& view) override {
         ++prompts;
         checkView(view);
+        if (trace != nullptr) {
+            trace->add(6, static_cast<std::uint64_t>(kind) << 32 |
+                              static_cast<std::uint64_t>(cell.row * 1000 + cell.column));
+            trace->addView(7, view);
+        }
         require(view.mode == ScreenMode::Graphics16, "a prompt outside mode 9");
         require(view.inputMark.has_value(), "a prompt without its input mark");
         const bool menu = kind == medref::PromptKind::Number;
@@ -199,16 +337,31 @@ class Watcher final : public medref::ScreenObserver {
         ++answers;
         require(line.size() <= MaxLineLength, "a typed line longer than 255 codes");
         lastNumberOverflowed = std::isinf(value);
+        if (trace != nullptr) {
+            Digest answer;
+            answer.addText(line);
+            answer.add(std::bit_cast<std::uint32_t>(value));
+            trace->add(8, answer.value());
+        }
     }
     void onTextAnswer(const medref::Text& line, const medref::Text& answer) override {
         ++answers;
         require(line.size() <= MaxLineLength, "a typed line longer than 255 codes");
         require(answer.size() <= line.size(), "a text answer longer than its line");
         lastNumberOverflowed = false;
+        if (trace != nullptr) {
+            Digest both;
+            both.addText(line);
+            both.addText(answer);
+            trace->add(9, both.value());
+        }
     }
     void onRestoreDisplay(const DisplayView& view) override {
         ++restores;
         checkView(view);
+        if (trace != nullptr) {
+            trace->addView(10, view);
+        }
     }
 };
 
@@ -297,13 +450,12 @@ void checkEnd(const medref::ProgramResult& result, const Watcher& watcher,
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<ScriptItem> script = decodeScript(data, size);
-    medref::OffscreenBackend offscreen(script);
-    KeyByKeyBackend backend(offscreen);
+// One run of the program on the script, with every property checked.
+void runAndCheck(const std::vector<ScriptItem>& script, Pixels pixels, Trace* trace) {
+    medref::OffscreenBackend offscreen(script, pixels);
+    KeyByKeyBackend backend(offscreen, trace);
     Watcher watcher;
+    watcher.trace = trace;
     std::string errors;
     medref::ProgramResult result{};
     {
@@ -321,5 +473,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(watcher.answers <= countEnters(script), "an answer without an Enter");
     require(watcher.prompts <= watcher.answers + 1, "a prompt that no answer led to");
     require(watcher.holds <= watcher.answers + 1, "a hold that no answer led to");
+    if (trace != nullptr) {
+        Digest end;
+        end.add(static_cast<std::uint64_t>(result.reason));
+        end.add(static_cast<std::uint64_t>(result.exitStatus));
+        end.addText(result.report);
+        end.addText(errors);
+        trace->add(11, end.value());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<ScriptItem> script = decodeScript(data, size);
+    if (!drawsPixelsToo(data, size)) {
+        runAndCheck(script, Pixels::Skipped, nullptr);
+        return 0;
+    }
+    Trace skipped;
+    Trace drawn;
+    runAndCheck(script, Pixels::Skipped, &skipped);
+    runAndCheck(script, Pixels::Drawn, &drawn);
+    require(skipped.steps == drawn.steps, "drawing the pixels changed what the run did");
     return 0;
 }

@@ -75,6 +75,11 @@ class Backend {
     // without a deadline and it has nothing more to deliver.
     virtual std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) = 0;
 
+    // Whether present() ever looks at the surface's pixels. A backend that
+    // reads only the mode, the text cells and the input mark lets the Screen
+    // skip drawing pixels at all; everything else it does stays the same.
+    virtual bool readsPixels() const { return true; }
+
     // Nanoseconds on a monotonic clock; only differences matter.
     virtual std::int64_t nowNs() = 0;
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 namespace medref {
@@ -18,6 +23,8 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+static_assert(std::is_trivially_copyable_v<Cell>);
+
 class CellGrid {
   public:
     CellGrid() : CellGrid(80, 25) {}
@@ -34,9 +41,36 @@ class CellGrid {
     void resize(int columns, int rows, const Cell& blank) {
         columns_ = columns;
         rows_ = rows;
-        cells_.assign(static_cast<std::size_t>(columns) * rows, blank);
+        cells_.resize(static_cast<std::size_t>(columns) * rows);
+        fill(blank);
     }
-    void fill(const Cell& blank) { cells_.assign(cells_.size(), blank); }
+    // By doubling block copies: a cell is six bytes, and a sanitized build
+    // makes a call of every cell's copy in a plain fill.
+    void fill(const Cell& blank) {
+        if (cells_.empty()) {
+            return;
+        }
+        cells_.front() = blank;
+        for (std::size_t done = 1; done < cells_.size();) {
+            const std::size_t n = std::min(done, cells_.size() - done);
+            std::memcpy(&cells_[done], cells_.data(), n * sizeof(Cell));
+            done += n;
+        }
+    }
+
+    // Rows 2 to lastRow move up one row and lastRow becomes blank; row 1 is
+    // dropped and the rows below lastRow stay. Row by row, so that no copy
+    // overlaps: a sanitized build moves overlapping bytes one at a time.
+    void scrollUp(int lastRow, const Cell& blank) {
+        const auto width = static_cast<std::size_t>(columns_);
+        for (int row = 1; row < lastRow; ++row) {
+            std::memcpy(&at(row, 1), &at(row + 1, 1), width * sizeof(Cell));
+        }
+        std::fill_n(&at(lastRow, 1), width, blank);  // one row: eighty copies at most
+    }
+
+    // Every cell, row after row.
+    std::span<const Cell> all() const { return cells_; }
 
     // Whether any cell blinks: a display needs a blink phase only then.
     bool anyBlinking() const {

@@ -1,5 +1,6 @@
 #include "screen/screen.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -51,7 +52,10 @@ std::int64_t holdTicks(int seconds) {
 }
 
 Screen::Screen(Backend& backend, ScreenObserver* observer)
-    : backend_(backend), observer_(observer), surface_(640, 350), cells_(80, 25) {}
+    : backend_(backend),
+      observer_(observer),
+      surface_(backend.readsPixels() ? Surface(640, 350) : Surface::withoutPixels(640, 350)),
+      cells_(80, 25) {}
 
 const ModeFacts& Screen::facts() const {
     return factsOf(mode_.value_or(ScreenMode::Text));
@@ -79,7 +83,7 @@ void Screen::setMode(int mode) {
     const ModeFacts& f = factsOf(wanted);
     if (mode_ != wanted) {
         mode_ = wanted;
-        surface_ = Surface(f.widthPx, f.heightPx, 0);
+        surface_.reshape(f.widthPx, f.heightPx, 0);
         if (f.graphics) {
             cells_.resize(f.columns, f.rows, blankGraphicsCell());
         } else {
@@ -156,10 +160,46 @@ void Screen::printUnchecked(std::string_view text) {
     if (cursor_.column + n - 1 > columns && n <= columns) {
         endLine();
     }
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n;) {
+        // The characters that leave the cursor on its own row can neither
+        // wrap nor scroll: they go in as one run.
+        const int run = scrollPending_ ? 0 : std::min(n - i, columns - cursor_.column);
+        if (run > 0) {
+            writeRun(text.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(run)));
+            i += run;
+            continue;
+        }
         writeCharacter(static_cast<std::uint8_t>(text[i]));
-        advanceCursor(i + 1 < n);
+        ++i;
+        advanceCursor(i < n);
     }
+}
+
+// Characters from the cursor on, all on its row and short of its last column.
+void Screen::writeRun(std::string_view codes) {
+    if (mode_ && facts().graphics && surface_.holdsPixels()) {
+        for (const char code : codes) {
+            writeCharacter(static_cast<std::uint8_t>(code));
+            ++cursor_.column;
+        }
+        return;
+    }
+    Cell printed = printedCell(' ');
+    Cell* cell = &cells_.at(cursor_.row, cursor_.column);
+    for (const char code : codes) {
+        printed.code = static_cast<std::uint8_t>(code);
+        *cell++ = printed;
+    }
+    cursor_.column += static_cast<int>(codes.size());
+}
+
+Cell Screen::printedCell(std::uint8_t code) const {
+    if (!mode_ || !facts().graphics) {
+        return Cell{code, static_cast<std::uint8_t>(textColour_),
+                    static_cast<std::uint8_t>(textBackground_), textBlink_, true};
+    }
+    return Cell{code, standardColour(*mode_, static_cast<std::uint8_t>(textColour_)), 0, false,
+                true};
 }
 
 void Screen::writeCharacter(std::uint8_t code) {
@@ -167,16 +207,14 @@ void Screen::writeCharacter(std::uint8_t code) {
         scrollUp();
         scrollPending_ = false;
     }
-    Cell& cell = cells_.at(cursor_.row, cursor_.column);
+    cells_.at(cursor_.row, cursor_.column) = printedCell(code);
     const ModeFacts& f = facts();
-    if (!mode_ || !f.graphics) {
-        cell = Cell{code, static_cast<std::uint8_t>(textColour_),
-                    static_cast<std::uint8_t>(textBackground_), textBlink_, true};
+    if (!mode_ || !f.graphics || !surface_.holdsPixels()) {
         return;
     }
+    const auto colour = static_cast<std::uint8_t>(textColour_);
     // The whole cell is painted: glyph pixels in the text colour, the rest 0,
     // whatever was there before. Each glyph row becomes one 8-byte store.
-    const auto colour = static_cast<std::uint8_t>(textColour_);
     const std::uint64_t colourBytes = 0x0101010101010101ULL * colour;
     const int x0 = (cursor_.column - 1) * f.cellWidthPx;
     const int y0 = (cursor_.row - 1) * f.cellHeightPx;
@@ -186,7 +224,6 @@ void Screen::writeCharacter(std::uint8_t code) {
         const std::uint64_t row = GlyphRowMasks[glyph[dy]] & colourBytes;
         std::memcpy(surface_.row(y0 + dy) + x0, &row, sizeof row);
     }
-    cell = Cell{code, standardColour(*mode_, colour), 0, false, true};
 }
 
 void Screen::advanceCursor(bool moreFollows) {
@@ -226,26 +263,27 @@ void Screen::endLine() {
 
 void Screen::scrollUp() {
     const ModeFacts& f = facts();
-    for (int row = 1; row < LastScrollRow; ++row) {
-        for (int column = 1; column <= cells_.columns(); ++column) {
-            cells_.at(row, column) = cells_.at(row + 1, column);
-        }
-    }
     if (mode_ && f.graphics) {
-        const int h = f.cellHeightPx;
-        const std::size_t width = static_cast<std::size_t>(surface_.widthPx());
-        std::memmove(surface_.row(0), surface_.row(h), width * h * (LastScrollRow - 1));
-        std::memset(surface_.row(h * (LastScrollRow - 1)), 0, width * h);
-        for (int column = 1; column <= cells_.columns(); ++column) {
-            cells_.at(LastScrollRow, column) = blankGraphicsCell();
-        }
+        cells_.scrollUp(LastScrollRow, blankGraphicsCell());
+        scrollPixelsUp(f.cellHeightPx);
     } else {
-        for (int column = 1; column <= cells_.columns(); ++column) {
-            cells_.at(LastScrollRow, column) =
-                Cell{' ', static_cast<std::uint8_t>(textColour_),
-                     static_cast<std::uint8_t>(textBackground_), textBlink_, false};
-        }
+        cells_.scrollUp(LastScrollRow,
+                        Cell{' ', static_cast<std::uint8_t>(textColour_),
+                             static_cast<std::uint8_t>(textBackground_), textBlink_, false});
     }
+}
+
+void Screen::scrollPixelsUp(int cellHeightPx) {
+    if (!surface_.holdsPixels()) {
+        return;
+    }
+    // Pixel row by pixel row, so that no copy overlaps (see CellGrid::scrollUp).
+    const std::size_t width = static_cast<std::size_t>(surface_.widthPx());
+    const int lastBand = cellHeightPx * (LastScrollRow - 1);
+    for (int y = 0; y < lastBand; ++y) {
+        std::memcpy(surface_.row(y), surface_.row(y + cellHeightPx), width);
+    }
+    std::memset(surface_.row(lastBand), 0, width * static_cast<std::size_t>(cellHeightPx));
 }
 
 void Screen::printLine(int row, int column, std::string_view text) {
@@ -285,6 +323,9 @@ void Screen::fillRegion(int dx, int dy, int fillColour, int borderColour) {
     requireGraphics(FatalPosition::AtFillRegion);
     pen_.x += dx;
     pen_.y += dy;
+    if (!surface_.holdsPixels()) {
+        return;
+    }
     const std::uint8_t mask = facts().colourMask;
     ::medref::fillRegion(surface_, pen_.x, pen_.y, static_cast<std::uint8_t>(fillColour & mask),
                          static_cast<std::uint8_t>(borderColour & mask));

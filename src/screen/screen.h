@@ -89,8 +89,11 @@ class Screen {
     void requireGraphics(FatalPosition position) const;
     void printUnchecked(std::string_view text);
     void writeCharacter(std::uint8_t code);
+    void writeRun(std::string_view codes);
+    Cell printedCell(std::uint8_t code) const;
     void advanceCursor(bool moreFollows);
     void scrollUp();
+    void scrollPixelsUp(int cellHeightPx);
     void showInputMark();
     void hideInputMark();
     void invertCell(TextCell cell);

@@ -2,7 +2,8 @@
 
 namespace medref {
 
-OffscreenBackend::OffscreenBackend(std::vector<ScriptItem> script) : script_(std::move(script)) {}
+OffscreenBackend::OffscreenBackend(std::vector<ScriptItem> script, Pixels pixels)
+    : script_(std::move(script)), pixels_(pixels) {}
 
 void OffscreenBackend::type(std::string_view script) {
     for (const ScriptItem& item : parseKeyScript(script)) {

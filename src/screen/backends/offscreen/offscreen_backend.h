@@ -35,14 +35,22 @@ std::vector<ScriptItem> parseKeyScript(std::string_view script);
 // is typed at once, at the first wait (type-ahead). A {BREAK} is pressed when
 // the program has read every key before it and waits at a prompt for more (at
 // once when it comes first); the keys after it are typed right after it.
+//
+// A run that will only ever read the text cells (a fuzzer, say) may ask for
+// Pixels::Skipped: the Screen then draws no pixels, and the surface has the
+// mode's size but holds none; modes, cells, the pen and every event stay as
+// they are with Pixels::Drawn.
 class OffscreenBackend final : public Backend {
   public:
-    explicit OffscreenBackend(std::vector<ScriptItem> script = {});
+    enum class Pixels : std::uint8_t { Drawn, Skipped };
+
+    explicit OffscreenBackend(std::vector<ScriptItem> script = {}, Pixels pixels = Pixels::Drawn);
 
     void present(const DisplayView& view) override;
     std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
     std::int64_t nowNs() override { return nowNs_; }
     void restoreDisplay() override { ++restoreCount_; }
+    bool readsPixels() const override { return pixels_ == Pixels::Drawn; }
 
     // Appends to the script (a test may type more between runs of a screen).
     void type(std::string_view script);
@@ -56,6 +64,7 @@ class OffscreenBackend final : public Backend {
     std::size_t next_ = 0;
     std::int64_t nowNs_ = 0;
     int restoreCount_ = 0;
+    Pixels pixels_;
 };
 
 }  // namespace medref
