@@ -9,12 +9,17 @@
 // Plain text such as "2\r3\r20\r7\r" is therefore a valid input, so the seed
 // corpus reads like the key scripts of the tests.
 //
-// Every input runs with the pixels skipped: the properties above read only
-// the modes, the text cells, the input mark and the events. One input in
-// PixelSampleEvery (chosen by a hash of its bytes, so that a crash replays)
-// runs a second time with the pixels drawn: that run must see exactly the same
-// events and cells at every step, and every pixel it draws must be a colour
-// of the mode.
+// Every input runs with the pixels skipped, and every property above is
+// checked on it: they read only the modes, the text cells, the input mark,
+// the events, standard error and the end. One input in PixelSampleEvery
+// (chosen by a hash of its bytes, so that a crash replays) runs a second time
+// with the pixels drawn, and both runs are compared: the same screens, modes,
+// holds, prompts, answers and end, and the same cells, mode and input mark at
+// every present. Every pixel of that run must be a colour of its mode (none
+// in text mode) at each hold, prompt and at the end. What the other inputs
+// give up: the glyph, stroke, fill and input-mark pixel code runs only on the
+// sample, so a fault there (an out-of-bounds write, say) is found only by an
+// input that hashes into it, or by the figure and fill fuzzers.
 
 #include <sys/mman.h>
 #include <unistd.h>
