@@ -66,8 +66,8 @@ constexpr std::uint64_t PixelSampleEvery = 256;
 
 using Pixels = medref::OffscreenBackend::Pixels;
 
-// The checks of a sampled run walk every cell and pixel: their loops carry
-// no coverage, which would only slow them and steer nothing.
+// The harness's own loops (over the script, every cell, every pixel) carry
+// no coverage: it would only slow every run and steer nothing.
 #define MEDREF_NO_COVERAGE __attribute__((no_sanitize("coverage")))
 
 // FNV-1a over bytes, or a word at a time.
@@ -125,7 +125,8 @@ const std::array<ScriptItem, 15> Specials{
     ScriptItem{ScriptItem::Kind::Quit, {}},
 };
 
-std::vector<ScriptItem> decodeScript(const std::uint8_t* data, std::size_t size) {
+MEDREF_NO_COVERAGE std::vector<ScriptItem> decodeScript(const std::uint8_t* data,
+                                                        std::size_t size) {
     std::vector<ScriptItem> script;
     std::size_t i = 0;
     while (i < size && script.size() < MaxScriptItems) {
@@ -141,12 +142,12 @@ std::vector<ScriptItem> decodeScript(const std::uint8_t* data, std::size_t size)
     return script;
 }
 
-bool inGrid(TextCell cell, const DisplayView& view) {
+MEDREF_NO_COVERAGE bool inGrid(TextCell cell, const DisplayView& view) {
     return cell.row >= 1 && cell.row <= view.cells.rows() && cell.column >= 1 &&
            cell.column <= view.cells.columns();
 }
 
-void checkView(const DisplayView& view) {
+MEDREF_NO_COVERAGE void checkView(const DisplayView& view) {
     const medref::ModeFacts& facts = medref::factsOf(view.mode);
     require(view.cells.rows() == facts.rows && view.cells.columns() == facts.columns,
             "the text grid does not match the mode");
@@ -370,7 +371,7 @@ class Watcher final : public medref::ScreenObserver {
     }
 };
 
-int countEnters(const std::vector<ScriptItem>& script) {
+MEDREF_NO_COVERAGE int countEnters(const std::vector<ScriptItem>& script) {
     int enters = 0;
     for (const ScriptItem& item : script) {
         enters += item == key(Key::Character, 13) ? 1 : 0;
@@ -378,7 +379,7 @@ int countEnters(const std::vector<ScriptItem>& script) {
     return enters;
 }
 
-bool contains(const std::vector<ScriptItem>& script, ScriptItem::Kind kind) {
+MEDREF_NO_COVERAGE bool contains(const std::vector<ScriptItem>& script, ScriptItem::Kind kind) {
     for (const ScriptItem& item : script) {
         if (item.kind == kind) {
             return true;
@@ -389,31 +390,36 @@ bool contains(const std::vector<ScriptItem>& script, ScriptItem::Kind kind) {
 
 // Catches what the program writes to standard error during one run, at the
 // descriptor, since the report goes out through C stdio. One memory file
-// serves every run; it is emptied before each.
+// serves every run; it is emptied before each that follows a report.
 class ErrorCapture {
   public:
     ErrorCapture() {
         static const int file = memfd_create("medref-fuzz-stderr", 0);
-        require(file >= 0, "cannot make a file for standard error");
+        static const int saved = dup(STDERR_FILENO);
+        require(file >= 0 && saved >= 0, "cannot make a file for standard error");
         file_ = file;
+        saved_ = saved;
         std::fflush(stderr);
-        require(ftruncate(file_, 0) == 0 && lseek(file_, 0, SEEK_SET) == 0,
-                "cannot empty the file for standard error");
-        saved_ = dup(STDERR_FILENO);
-        require(saved_ >= 0 && dup2(file_, STDERR_FILENO) >= 0, "cannot take standard error");
+        // The file's offset is where the last run stopped writing: most runs
+        // write nothing, and then there is nothing to empty.
+        if (lseek(file_, 0, SEEK_CUR) != 0) {
+            require(ftruncate(file_, 0) == 0 && lseek(file_, 0, SEEK_SET) == 0,
+                    "cannot empty the file for standard error");
+        }
+        require(dup2(file_, STDERR_FILENO) >= 0, "cannot take standard error");
     }
     ~ErrorCapture() {
         std::fflush(stderr);
         dup2(saved_, STDERR_FILENO);
-        close(saved_);
     }
     ErrorCapture(const ErrorCapture&) = delete;
     ErrorCapture& operator=(const ErrorCapture&) = delete;
     std::string text() const {
         std::fflush(stderr);
         std::string text;
+        const off_t written = lseek(file_, 0, SEEK_CUR);
         std::array<char, 512> chunk{};
-        for (off_t at = 0;;) {
+        for (off_t at = 0; at < written;) {
             const ssize_t got = pread(file_, chunk.data(), chunk.size(), at);
             if (got <= 0) {
                 break;
