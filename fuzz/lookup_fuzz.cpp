@@ -1,9 +1,9 @@
 // The lookup commands under any arguments: they never crash, end with one of
 // their three statuses, explain every failure on standard error, page only a
-// terminal, and write no control code but line breaks, tabs and colour; the
-// output is only ASCII under an ASCII locale and well-formed UTF-8 under
-// UTF-8. So are the messages, where every argument is printable ASCII: a
-// message may quote a wrong argument.
+// terminal, and write no control code but line breaks, tabs and colour
+// (messages none at all). The output is only ASCII under an ASCII locale and
+// well-formed UTF-8 under UTF-8; messages are always well-formed UTF-8, and
+// ASCII under an ASCII locale where every argument is.
 //
 // Input: the first byte sets the environment (bit 0 standard output is a
 // terminal, bit 1 NO_COLOR, bit 2 an ASCII locale), the next two its rows
@@ -134,21 +134,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!outcome.page || environment.stdoutIsTerminal, "paging output that is no terminal");
     // Colour may come from --color=always even without a terminal.
     require(onlyPrintable(outcome.out, true), "a control code in the output");
-    // A message quotes a wrong argument as it was typed; only one made of
-    // printable ASCII arguments can be held to the locale and to printable
-    // text.
+    require(onlyPrintable(outcome.err, false), "a control code in a message");
+    require(wellFormedUtf8(outcome.err), "a message that is not UTF-8");
+    // A message quotes a wrong argument as it was typed (its characters, not
+    // its control codes or broken bytes): only one made of ASCII arguments
+    // can be held to an ASCII locale.
     bool asciiArguments = true;
     for (const std::string_view argument : arguments) {
-        asciiArguments = asciiArguments && onlyAscii(argument) && onlyPrintable(argument, false);
+        asciiArguments = asciiArguments && onlyAscii(argument);
     }
-    require(!asciiArguments || onlyPrintable(outcome.err, false), "a control code in a message");
     if (environment.charset == Charset::Ascii) {
         require(onlyAscii(outcome.out), "non-ASCII output under an ASCII locale");
         require(!asciiArguments || onlyAscii(outcome.err),
                 "a non-ASCII message under an ASCII locale");
     } else {
         require(wellFormedUtf8(outcome.out), "output that is not UTF-8");
-        require(!asciiArguments || wellFormedUtf8(outcome.err), "a message that is not UTF-8");
     }
     return 0;
 }

@@ -415,8 +415,9 @@
 
   // ---- Search --------------------------------------------------------------
 
-  // `medref find` in the page: its text as it prints it, one result a block
-  // (a line that starts at the margin, and the indented note lines after it).
+  // `medref find` in the page: its text as it prints it, one entry a block
+  // (its lines at the margin, then its notes indented), blocks apart by an
+  // empty line.
   function find(query) {
     const bytes = Module.lengthBytesUTF8(query) + 1;
     const at = Module._malloc(bytes);
@@ -428,6 +429,38 @@
     }
   }
 
+  // Each note starts with its kind and the words it is on, indented four
+  // places; its text follows further in.
+  function entriesOf(text) {
+    const entries = [];
+    let entry = null;
+    for (const line of text.split('\n')) {
+      if (line.trim() === '') {
+        entry = null;
+        continue;
+      }
+      if (entry === null) {
+        entry = { lines: [], notes: [] };
+        entries.push(entry);
+      }
+      if (!/^\s/.test(line)) {
+        entry.lines.push(line);
+      } else if (/^ {4}\S/.test(line) || entry.notes.length === 0) {
+        entry.notes.push(line.trim());
+      } else {
+        entry.notes[entry.notes.length - 1] += ` ${line.trim()}`;
+      }
+    }
+    return entries;
+  }
+
+  function paragraph(className, text) {
+    const p = document.createElement('p');
+    p.className = className;
+    p.textContent = text;
+    return p;
+  }
+
   function showResults() {
     const query = searchField.value.trim();
     if (query === '') {
@@ -436,33 +469,15 @@
       return;
     }
     const text = find(query);
-    const blocks = [];
-    for (const line of text.split('\n')) {
-      if (line.trim() === '') {
-        continue;
-      }
-      if (/^\s/.test(line) && blocks.length > 0) {
-        blocks[blocks.length - 1].push(line.trim());
-      } else {
-        blocks.push([line]);
-      }
-    }
     const found = !/^medref: /.test(text);
+    const entries = found ? entriesOf(text) : [];
     searchCount.textContent = found
-      ? `${blocks.length} ${blocks.length === 1 ? 'line' : 'lines'} found`
+      ? `${entries.length} ${entries.length === 1 ? 'entry' : 'entries'} found`
       : text.replace(/^medref: /, '').trim();
-    searchResults.replaceChildren(...(found ? blocks : []).map((block) => {
+    searchResults.replaceChildren(...entries.map((entry) => {
       const item = document.createElement('li');
-      const head = document.createElement('p');
-      head.className = 'found';
-      head.textContent = block[0];
-      item.append(head);
-      if (block.length > 1) {
-        const notes = document.createElement('p');
-        notes.className = 'found-notes';
-        notes.textContent = block.slice(1).join(' ');
-        item.append(notes);
-      }
+      item.append(...entry.lines.map((line) => paragraph('found', line)),
+                  ...entry.notes.map((note) => paragraph('found-notes', note)));
       return item;
     }));
   }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/utf8.h"
+
 namespace medref::lookup {
 
 // What the output may carry: UTF-8, or plain ASCII under a locale that is
@@ -23,7 +25,7 @@ void appendStored(std::string& out, std::string_view stored, Charset charset);
 // than the line break never pass.
 void appendNoteText(std::string& out, std::string_view utf8, Charset charset);
 
-// One Unicode character as UTF-8.
-void appendUtf8(std::string& out, char32_t c);
+// One Unicode character as UTF-8, as the screen layer writes it.
+using medref::appendUtf8;
 
 }  // namespace medref::lookup

@@ -168,16 +168,21 @@ test('the search answers as `medref find` does, as it is typed, with no request'
     assert.deepStrictEqual(shown, heads, query);
     const count = await page.$eval('#search-count', (e) => e.textContent);
     if (native.status === 0) {
-      assert.strictEqual(count, `${heads.length} ${heads.length === 1 ? 'line' : 'lines'} found`, query);
+      const entries = native.stdout.split(/\n\s*\n/).filter((block) => block.trim() !== '').length;
+      assert.strictEqual(count, `${entries} ${entries === 1 ? 'entry' : 'entries'} found`, query);
+      const items = await page.$$eval('#search-results li', (list) => list.length);
+      assert.strictEqual(items, entries, `${query}: one result an entry`);
     } else {
       assert.strictEqual(count, native.stderr.replace(/^medref: /, '').trim(), query);
     }
     assert.strictEqual(requested.length, before, `${query}: no request`);
   }
-  // A result's notes come with it.
+  // A result's notes come with it, in the same entry as its lines.
   await page.$eval('#search-field', (field) => { field.value = ''; });
   await page.type('#search-field', 'carotid');
-  assert.match(await page.$eval('#search-results', (e) => e.textContent), /Dangerous if followed/);
+  const carotid = await page.$$eval('#search-results li', (list) => list.map((li) => li.textContent));
+  assert.ok(carotid.some((entry) => /carotid/i.test(entry) && /Dangerous if followed/.test(entry)),
+            `the carotid entry holds its note: ${carotid.join(' | ')}`);
   // The program went on waiting at its menu all the while, and still answers.
   await page.click('#screen');
   await typeLine(page, '6\r');

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "screen/glyphs.h"
+#include "screen/utf8.h"
 
 namespace medref {
 
@@ -11,19 +12,6 @@ namespace {
 // Shades, box drawing and blocks: frame art, not words.
 bool isFrameArt(std::uint8_t code) {
     return code >= 0xB0 && code <= 0xDF;
-}
-
-void appendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
 }
 
 // A line drawn with one repeated character, which a reader hears as noise.
