@@ -16,7 +16,7 @@ namespace {
 constexpr int LastScrollRow = 24;  // rows 1 to 24 scroll; row 25 never moves
 
 Cell blankGraphicsCell() {
-    return Cell{' ', 0, 0, false, false};
+    return Cell{.code = ' ', .foreground = 0, .background = 0, .blink = false, .hasText = false};
 }
 
 // For each glyph row byte, eight bytes of 0xFF where the glyph has a pixel
@@ -86,9 +86,14 @@ void Screen::setMode(int mode) {
             textColour_ = 7;
             textBackground_ = 0;
             textBlink_ = false;
-            cells_.resize(f.columns, f.rows, Cell{' ', 7, 0, false, false});
+            cells_.resize(f.columns, f.rows,
+                          Cell{.code = ' ',
+                               .foreground = 7,
+                               .background = 0,
+                               .blink = false,
+                               .hasText = false});
         }
-        cursor_ = {1, 1};
+        cursor_ = {.row = 1, .column = 1};
         scrollPending_ = false;
         inputMark_.reset();
         if (observer_ != nullptr) {
@@ -111,10 +116,13 @@ void Screen::clear() {
         pen_.x = f.widthPx / 2;
         pen_.y = f.heightPx / 2;
     } else {
-        cells_.fill(Cell{' ', static_cast<std::uint8_t>(textColour_),
-                         static_cast<std::uint8_t>(textBackground_), textBlink_, false});
+        cells_.fill(Cell{.code = ' ',
+                         .foreground = static_cast<std::uint8_t>(textColour_),
+                         .background = static_cast<std::uint8_t>(textBackground_),
+                         .blink = textBlink_,
+                         .hasText = false});
     }
-    cursor_ = {1, 1};
+    cursor_ = {.row = 1, .column = 1};
     scrollPending_ = false;
 }
 
@@ -138,7 +146,7 @@ void Screen::placeCursor(int row, int column) {
     if (row < 1 || row > f.rows || column < 1 || column > f.columns) {
         throw FatalError{5, FatalPosition::AtPlaceCursor};
     }
-    cursor_ = {row, column};
+    cursor_ = {.row = row, .column = column};
     scrollPending_ = false;
 }
 
@@ -170,8 +178,11 @@ void Screen::writeCharacter(std::uint8_t code) {
     Cell& cell = cells_.at(cursor_.row, cursor_.column);
     const ModeFacts& f = facts();
     if (!mode_ || !f.graphics) {
-        cell = Cell{code, static_cast<std::uint8_t>(textColour_),
-                    static_cast<std::uint8_t>(textBackground_), textBlink_, true};
+        cell = Cell{.code = code,
+                    .foreground = static_cast<std::uint8_t>(textColour_),
+                    .background = static_cast<std::uint8_t>(textBackground_),
+                    .blink = textBlink_,
+                    .hasText = true};
         return;
     }
     // The whole cell is painted: glyph pixels in the text colour, the rest 0,
@@ -186,7 +197,11 @@ void Screen::writeCharacter(std::uint8_t code) {
         const std::uint64_t row = GlyphRowMasks[glyph[dy]] & colourBytes;
         std::memcpy(surface_.row(y0 + dy) + x0, &row, sizeof row);
     }
-    cell = Cell{code, standardColour(*mode_, colour), 0, false, true};
+    cell = Cell{.code = code,
+                .foreground = standardColour(*mode_, colour),
+                .background = 0,
+                .blink = false,
+                .hasText = true};
 }
 
 void Screen::advanceCursor(bool moreFollows) {
@@ -213,15 +228,15 @@ void Screen::endLine() {
     if (scrollPending_) {
         scrollPending_ = false;
         scrollUp();
-        cursor_ = {LastScrollRow, 1};
+        cursor_ = {.row = LastScrollRow, .column = 1};
         return;
     }
     if (cursor_.row < LastScrollRow) {
-        cursor_ = {cursor_.row + 1, 1};
+        cursor_ = {.row = cursor_.row + 1, .column = 1};
         return;
     }
     scrollUp();
-    cursor_ = {LastScrollRow, 1};
+    cursor_ = {.row = LastScrollRow, .column = 1};
 }
 
 void Screen::scrollUp() {
@@ -242,8 +257,11 @@ void Screen::scrollUp() {
     } else {
         for (int column = 1; column <= cells_.columns(); ++column) {
             cells_.at(LastScrollRow, column) =
-                Cell{' ', static_cast<std::uint8_t>(textColour_),
-                     static_cast<std::uint8_t>(textBackground_), textBlink_, false};
+                Cell{.code = ' ',
+                     .foreground = static_cast<std::uint8_t>(textColour_),
+                     .background = static_cast<std::uint8_t>(textBackground_),
+                     .blink = textBlink_,
+                     .hasText = false};
         }
     }
 }

@@ -47,12 +47,13 @@ WindowPalette paletteFor(ScreenMode mode, const SDL_PixelFormat* format) {
 // The parts of the window outside the picture, at most two bars.
 void clearBars(SDL_Surface* surface, const PixelRect& picture) {
     const Uint32 black = sdl().SDL_MapRGB(surface->format, 0, 0, 0);
+    const int rightPx = picture.xPx + picture.widthPx;
+    const int bottomPx = picture.yPx + picture.heightPx;
     const SDL_Rect bars[] = {
-        {0, 0, picture.xPx, surface->h},
-        {picture.xPx + picture.widthPx, 0, surface->w - picture.xPx - picture.widthPx, surface->h},
-        {0, 0, surface->w, picture.yPx},
-        {0, picture.yPx + picture.heightPx, surface->w,
-         surface->h - picture.yPx - picture.heightPx},
+        {.x = 0, .y = 0, .w = picture.xPx, .h = surface->h},
+        {.x = rightPx, .y = 0, .w = surface->w - rightPx, .h = surface->h},
+        {.x = 0, .y = 0, .w = surface->w, .h = picture.yPx},
+        {.x = 0, .y = bottomPx, .w = surface->w, .h = surface->h - bottomPx},
     };
     for (const SDL_Rect& bar : bars) {
         if (bar.w > 0 && bar.h > 0) {
@@ -279,8 +280,8 @@ void SdlDisplay::paint() {
         }
         scaler_.draw(picture, paletteFor(view_->mode, staging->format),
                      static_cast<std::uint32_t*>(staging->pixels), staging->pitch / 4,
-                     {0, 0, target.widthPx, target.heightPx});
-        SDL_Rect where{target.xPx, target.yPx, target.widthPx, target.heightPx};
+                     {.xPx = 0, .yPx = 0, .widthPx = target.widthPx, .heightPx = target.heightPx});
+        SDL_Rect where{.x = target.xPx, .y = target.yPx, .w = target.widthPx, .h = target.heightPx};
         if (sdl().SDL_UpperBlit(staging.get(), nullptr, surface, &where) != 0) {
             cannotDraw();
             return;
@@ -385,7 +386,8 @@ void SdlDisplay::waitForEvents(int timeoutMs, std::vector<InputEvent>& events) {
     // over a second connection, which can reach the server after the window
     // is gone and fail there. The events already read from the connection
     // were all handled by the polling before this wait.
-    pollfd fds[2] = {{connection, POLLIN, 0}, {signals_->wakeFd(), POLLIN, 0}};
+    pollfd fds[2] = {{.fd = connection, .events = POLLIN, .revents = 0},
+                     {.fd = signals_->wakeFd(), .events = POLLIN, .revents = 0}};
     if (poll(fds, 2, timeoutMs) > 0 && (fds[1].revents & POLLIN) != 0) {
         signals_->drain();
     }
