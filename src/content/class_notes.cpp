@@ -7,6 +7,52 @@ namespace {
 
 using enum NoteKind;
 
+// A boxed warning is a remark: the line names the drug and its class rightly,
+// and the warning is what to read with it. Lines whose drug was kept although
+// safer drugs came first (INAPSINE, KWELL) stay dangerous. A brand no longer
+// sold is dated. Each family's warning is written once and shared by its lines;
+// what a drug's warning adds is a second remark on its line.
+constexpr std::string_view NotSold =
+    "The brand is no longer sold in the US; the drug is, as a generic or under another brand. "
+    "Ask for it by its generic name.";
+constexpr std::string_view Antidepressant =
+    "Boxed warning, as for every antidepressant: a higher risk of suicidal thoughts and behaviour "
+    "in children, teenagers and young adults.";
+constexpr std::string_view Antipsychotic =
+    "Boxed warning, as for every antipsychotic: a higher death rate in elderly people with "
+    "dementia, for whom it is not approved.";
+constexpr std::string_view Benzodiazepine =
+    "Boxed warning, as for every benzodiazepine: abuse, dependence and withdrawal reactions, and "
+    "deep sedation, slowed breathing and death when taken with opioids.";
+constexpr std::string_view Opioid =
+    "Boxed warning, as for the opioid analgesics: addiction and misuse, slowed or stopped "
+    "breathing, and deep sedation and death when taken with benzodiazepines.";
+constexpr std::string_view Nsaid =
+    "Boxed warning, as for every nonsteroidal anti-inflammatory: a higher risk of heart attack and "
+    "stroke, and of bleeding, ulcers and holes in the stomach and bowel.";
+constexpr std::string_view AceInhibitor =
+    "Boxed warning, as for every ACE inhibitor: it can harm or kill the unborn child, so it is "
+    "stopped as soon as pregnancy is found.";
+constexpr std::string_view BetaBlocker =
+    "Boxed warning, as for beta blockers by mouth: stopped suddenly, they can bring on worse chest "
+    "pain and heart attack, so the dose is lowered over 1 to 2 weeks.";
+constexpr std::string_view Antiarrhythmic =
+    "Boxed warning: a higher death rate when used for arrhythmias that are not life-threatening.";
+constexpr std::string_view Aminoglycoside =
+    "Boxed warning, as for the aminoglycosides by injection: kidney damage and loss of hearing and "
+    "balance, the more so with other drugs that harm the kidneys or ears.";
+constexpr std::string_view Lincosamide =
+    "Boxed warning: severe, sometimes fatal colitis from C. difficile, so it is kept for "
+    "infections that safer antibiotics cannot treat.";
+constexpr std::string_view LoopDiuretic =
+    "Boxed warning: a diuretic so strong that too much can cause severe loss of water and salts; "
+    "the dose is fitted to each patient.";
+constexpr std::string_view PotassiumSparing =
+    "Boxed warning: high blood potassium, which can be fatal, the more so in kidney disease, "
+    "diabetes and old age.";
+constexpr std::string_view CancerDrug =
+    "Boxed warning: to be given only under a doctor experienced with cancer drugs.";
+
 constexpr LineNote Lines[] = {
     {1, 4, Dated, "ACETAMINOPHEN, ANACIN-3, TYLENOL----NONNARCOTIC, ANALGESIC, ANTIPYRETIC",
      "Out of date: the Anacin-3 name is no longer used; the acetaminophen product is sold as "
@@ -15,9 +61,17 @@ constexpr LineNote Lines[] = {
     {1, 7, Misspelled, "AFRIN, OXYMETAZOLINE HYDROCLORIDE--DECONGESTANT, VASOCONSTRICTOR",
      "\"HYDROCLORIDE\" is misspelled.\nCorrect: Afrin, oxymetazoline hydrochloride: nasal "
      "decongestant, vasoconstrictor."},
+    {1, 9, Dated, "ALDOMET", NotSold},
     {1, 10, Dated, "ALUPENT, METAPROTERENOL SULFATE",
      "The Alupent inhaler was withdrawn in 2010, when inhalers with CFC propellants were phased "
      "out. Albuterol (Proventil, page 11) is the usual quick-relief bronchodilator today."},
+    {1, 11, Remark, "AMIKIN", Aminoglycoside},
+    {1, 15, Remark, "ANTABUSE",
+     "Boxed warning: never to be given to a person who is drunk, or without the person knowing."},
+    {1, 17, Dated, "APRESOLINE", NotSold},
+    {1, 19, Remark, "ATIVAN", Benzodiazepine},
+    {1, 20, Dated, "AVENTYL", NotSold},
+    {1, 20, Remark, "AVENTYL", Antidepressant},
     {1, 22, Misspelled, "AZATHIOPRINE, IMURAN---- IMMUNSUPPRESSIVE",
      "\"IMMUNSUPPRESSIVE\" is misspelled.\nCorrect: Azathioprine (Imuran): immunosuppressant."},
     {2, 4, Wrong, "BACTRIM, SEPTRA, CO-TRIMOXAZOLE+TRIMETHOPRIMSOL----ANTIBIOTIC",
@@ -28,40 +82,119 @@ constexpr LineNote Lines[] = {
     {2, 6, Dated, "BECLOVENT, BECLOMETHASONE DIPROPIONATE",
      "The Beclovent inhaler, with a CFC propellant, is no longer sold; beclomethasone is inhaled "
      "today as QVAR."},
+    {2, 8, Dated, "BENEMID", NotSold},
+    {2, 11, Remark, "BICILLIN L-A",
+     "Boxed warning: given into a vein it can stop the heart and kill; it is injected deep into a "
+     "muscle only."},
+    {2, 12, Dated, "BLOCADREN", NotSold},
+    {2, 12, Remark, "BLOCADREN", BetaBlocker},
+    {2, 13, Dated, "BRETHINE", NotSold},
+    {2, 13, Remark, "BRETHINE",
+     "Boxed warning: never by mouth to prevent or delay preterm labour, nor by injection for it "
+     "for more than 72 hours: serious heart problems and deaths in the mother."},
+    {2, 14, Dated, "BRETYLOL", NotSold},
+    {2, 16, Remark, "BUMEX", LoopDiuretic},
+    {2, 17, Remark, "BUPRENEX", Opioid},
+    {2, 19, Remark, "CAFERGOT",
+     "Boxed warning: taken with many antibiotics and antifungals (those that block the liver "
+     "enzyme CYP3A4), ergotamine can cut off the blood flow to the brain and the limbs."},
+    {2, 21, Dated, "CALCIMAR", NotSold},
+    {2, 22, Remark, "CAPOTEN", AceInhibitor},
     {2, 23, Misspelled, "CARAFATE, SUCRAFATE----ANTIULCER AGENT",
      "\"SUCRAFATE\" is misspelled.\nCorrect: Carafate, sucralfate: antiulcer agent (mucosal "
      "protectant)."},
+    {3, 7, Dated, "CECLOR", NotSold},
     {3, 8, Dated, "CEFOBID, CEFOPERAZONE SODIUM----CEPHALOSPORIN ANTIBIOTIC",
      "Cefoperazone has since been taken off the US market. The line is accurate for its time."},
+    {3, 12, Dated, "NOCTEC", NotSold},
     {3, 13, Dated, "CHLOROMYCETIN, CHLORAMPHENICOL----ANTIBIOTIC",
-     "The Chloromycetin brand is no longer sold in the US; chloramphenicol itself is used only for "
-     "serious infections, because it can cause fatal aplastic anemia."},
+     "The Chloromycetin brand is no longer sold in the US; chloramphenicol itself is."},
+    {3, 13, Remark, "CHLOROMYCETIN",
+     "Boxed warning: serious and fatal blood disorders, aplastic anemia among them, so "
+     "chloramphenicol is kept for serious infections that safer drugs cannot treat."},
     {3, 14, Dated, "CHOLEDYL, OXTRIPHYLLINE",
      "Oxtriphylline (choline theophyllinate) is no longer sold in the US; theophylline itself is "
      "(THEO-DUR, page 13)."},
+    {3, 16, Remark, "CIPRO",
+     "Boxed warning, as for every fluoroquinolone: tendon rupture, nerve damage and effects on the "
+     "mind, and worse muscle weakness in myasthenia gravis."},
+    {3, 19, Remark, "CLEOCIN", Lincosamide},
+    {3, 20, Dated, "CLINORIL", NotSold},
+    {3, 20, Remark, "CLINORIL", Nsaid},
+    {3, 22, Remark, "CLOZARIL", Antipsychotic},
+    {3, 22, Remark, "CLOZARIL",
+     "Clozapine's boxed warning also covers severe neutropenia (the blood count is checked "
+     "throughout), seizures and inflammation of the heart muscle."},
     {4, 4, Misspelled, "COLASE, DOCUSATE SODIUM, DIOCTO, REGUTOL----EMOLLIENT LAXATIVE",
      "The brand is spelled Colace.\nCorrect: Colace, docusate sodium (also Diocto, Regutol): "
      "emollient laxative, stool softener."},
+    {4, 5, Remark, "COMPAZINE", Antipsychotic},
+    {4, 6, Remark, "CORDARONE",
+     "Boxed warning: amiodarone can damage the lungs and the liver and make arrhythmias worse; it "
+     "is for life-threatening arrhythmias only."},
+    {4, 7, Remark, "CORGARD", BetaBlocker},
+    {4, 8, Remark, "COUMADIN",
+     "Boxed warning: major or fatal bleeding. The INR is checked regularly, and many drugs and "
+     "foods change the effect."},
+    {4, 9, Remark, "CYTOTEC",
+     "Boxed warning: taken in pregnancy it can cause miscarriage and birth defects; it is not "
+     "given to pregnant women to prevent ulcers."},
+    {4, 11, Dated, "DALMANE", NotSold},
+    {4, 11, Remark, "DALMANE", Benzodiazepine},
+    {4, 12, Remark, "DANTRIUM",
+     "Boxed warning, for dantrolene by mouth: liver damage, which can be fatal."},
     {4, 14, Remark, "DECADRON, DEXAMETHASONE---(SYSTEMIC), ANTI-INFLAMMATORY, IMMUNOSUPPRESSANT",
      "The line gives the drug's uses without its class. Dexamethasone is a corticosteroid "
      "(glucocorticoid)."},
+    {4, 15, Dated, "DELTASONE", NotSold},
+    {4, 16, Remark, "DEMEROL", Opioid},
+    {4, 17, Remark, "DEPAKENE",
+     "Boxed warning: liver failure, pancreatitis, and birth defects when taken in pregnancy."},
+    {4, 18, Dated, "DESYREL", NotSold},
+    {4, 18, Remark, "DESYREL", Antidepressant},
     {4, 23, Misspelled, "DIGEL, MALLOX, RIOPAN----ANTIACID",
      "Brands are spelled Di-Gel and Maalox; \"ANTIACID\" is misspelled. No generic is "
      "named.\nCorrect: Di-Gel, Maalox (aluminum hydroxide and magnesium hydroxide), Riopan "
      "(magaldrate): antacids."},
     {5, 4, Misspelled, "DILATIN, PHENYTOIN SODIUM----ANTI-CONVULSANT",
      "The brand is spelled Dilantin.\nCorrect: Dilantin, phenytoin sodium: anticonvulsant."},
+    {5, 5, Remark, "DILAUDID", Opioid},
+    {5, 9, Dated, "DOLOBID", NotSold},
+    {5, 9, Remark, "DOLOBID", Nsaid},
+    {5, 10, Remark, "DOLOPHINE", Opioid},
+    {5, 11, Remark, "DOPAMINE",
+     "Boxed warning: if it leaks from the vein it can kill the tissue around it; phentolamine is "
+     "injected into the area at once."},
+    {5, 11, Dated, "INTROPIN", NotSold},
+    {5, 13, Dated, "DURICEF", NotSold},
+    {5, 14, Remark, "DYRENIUM", PotassiumSparing},
+    {5, 17, Dated, "ELAVIL", NotSold},
+    {5, 17, Remark, "ELAVIL", Antidepressant},
+    {5, 18, Remark, "EPOGEN",
+     "Boxed warning: a higher risk of death, heart attack, stroke and blood clots when the "
+     "hemoglobin is raised too high, and faster tumour growth in some cancers."},
+    {5, 19, Dated, "E-MYCIN", NotSold},
+    {5, 20, Remark, "ESKALITH",
+     "Boxed warning: lithium poisoning comes at doses close to those that treat, so the blood "
+     "level is checked."},
+    {5, 21, Remark, "FELDENE", Nsaid},
     {6, 4, Wrong, "FLEXERIL, CYCLOBENZAPRINE----TRICYCIC ANTIDEPRESSANT, MUSCLE RELAXANT",
      "\"TRICYCIC\" is misspelled, and cyclobenzaprine is not an antidepressant: it is a centrally "
      "acting skeletal muscle relaxant that is only structurally related to the tricyclic "
      "antidepressants.\nCorrect: Flexeril, cyclobenzaprine hydrochloride: skeletal muscle "
      "relaxant."},
+    {6, 8, Dated, "FULVICIN", NotSold},
+    {6, 9, Remark, "FUROSEMIDE", LoopDiuretic},
     {6, 10, Dated, "GANTRISIN, SULFISOXAZOLE",
      "Sulfisoxazole is no longer sold in the US, alone or with erythromycin (Pediazole). "
      "Co-trimoxazole (Bactrim, page 2) is the sulfonamide still in common use."},
+    {6, 11, Remark, "GARAMYCIN", Aminoglycoside},
     {6, 12, Dated, "GEOCILLIN, CARBENICILLIN INDANYL SODIUM----PENICILLIN ANTIBIOTIC",
      "Carbenicillin indanyl has since been taken off the US market. The line is accurate for its "
      "time."},
+    {6, 14, Remark, "HALCION", Benzodiazepine},
+    {6, 15, Remark, "HALDOL", Antipsychotic},
+    {6, 16, Dated, "LIQUAEMIN", NotSold},
     {6, 22, Dated, "HYPERSTAT, DIAZOXIDE",
      "Diazoxide injection for hypertensive emergencies is no longer sold in the US: the fall in "
      "blood pressure it caused was too abrupt to control. Diazoxide by mouth (Proglycem) is sold "
@@ -69,12 +202,15 @@ constexpr LineNote Lines[] = {
     {6, 23, Dated, "IMFERON, IRON DEXTRAN----HEMATINIC",
      "Out of date: the Imferon brand was withdrawn in the early 1990s.\nCorrect: Iron dextran (now "
      "INFeD): parenteral hematinic."},
+    {7, 4, Remark, "IMIPRAMINE", Antidepressant},
     {7, 6, Dangerous, "INAPSINE, DROPERIDOL",
      "Droperidol has carried a boxed warning since 2001: it can prolong the QT interval and cause "
      "torsades de pointes, a fatal heart rhythm. It is still given, in low doses, for nausea and "
      "agitation, with an ECG taken first and the heart monitored. Kept rather than replaced: the "
      "drug is still in use, and no current antiemetic falls in its alphabetical place, between "
      "IMODIUM and INDERAL."},
+    {7, 7, Remark, "INDERAL", BetaBlocker},
+    {7, 8, Remark, "INDOCIN", Nsaid},
     {7, 9, Dated, "INOCOR, AMRINONE LACTATE----INOTROPIC AGENT",
      "Amrinone was renamed inamrinone in 2000, so that it is not mistaken for amiodarone, and is "
      "no longer sold in the US; milrinone took its place."},
@@ -83,9 +219,14 @@ constexpr LineNote Lines[] = {
      "nasal spray (NasalCrom) and an oral concentrate (Gastrocrom)."},
     {7, 11, Dated, "ISMELIN, GUANETHIDINE MONOSULFATE",
      "Guanethidine is no longer sold in the US."},
+    {7, 12, Remark, "ISONIAZID",
+     "Boxed warning: severe, sometimes fatal hepatitis, most often after age 35, in those who "
+     "drink alcohol daily and in the first months of treatment."},
+    {7, 12, Dated, "NYDRAZID", NotSold},
     {7, 18, Dated, "KEFLIN, CEPHALOTHIN SODIUM",
      "Cephalothin is no longer sold in the US. Cefazolin (Ancef, page 1) is the first-generation "
      "cephalosporin given by injection today."},
+    {7, 21, Remark, "KLONOPIN", Benzodiazepine},
     {7, 22, Dangerous, "KWELL, LINDANE----PEDICULICIDE, SCABICIDE",
      "Lindane carries a boxed warning for nerve damage: seizures, and deaths, mostly after misuse "
      "(too much, too often, or on broken skin) and in infants, children, the elderly and people "
@@ -97,20 +238,63 @@ constexpr LineNote Lines[] = {
      "Current references do not list a product named Levopa. Dopar and Larodopa were levodopa "
      "brands; both are no longer sold. Levodopa is given by mouth today with carbidopa (Sinemet "
      "and generics), and alone only as an inhaled powder (Inbrija) for off periods."},
+    {8, 6, Dated, "LEVOTHROID", NotSold},
+    {8, 6, Remark, "LEVOTHROID",
+     "Boxed warning: not for obesity or weight loss; doses large enough to cause weight loss can "
+     "cause serious or fatal poisoning."},
+    {8, 7, Remark, "LIBRIUM", Benzodiazepine},
+    {8, 8, Remark, "LINCOCIN", Lincosamide},
+    {8, 12, Remark, "LOPRESSOR", BetaBlocker},
+    {8, 14, Dated, "LOZOL", NotSold},
+    {8, 15, Dated, "LUDIOMIL", NotSold},
+    {8, 15, Remark, "LUDIOMIL", Antidepressant},
+    {8, 21, Remark, "FLAGYL",
+     "Boxed warning: metronidazole caused cancer in mice and rats; it is not to be used where it "
+     "is not needed."},
     {9, 4, Misspelled, "MICRONASE, GLYDURIDE, DIABETA----ORAL ANTIDIABETIC AGENT",
      "\"GLYDURIDE\" is misspelled.\nCorrect: Micronase, DiaBeta, glyburide (glibenclamide): oral "
      "antidiabetic agent (sulfonylurea)."},
+    {9, 5, Dated, "MIDAMOR", NotSold},
+    {9, 5, Remark, "MIDAMOR", PotassiumSparing},
+    {9, 8, Remark, "MOTRIN", Nsaid},
+    {9, 9, Remark, "MS CONTIN", Opioid},
+    {9, 11, Remark, "MUSTARGEN", CancerDrug},
+    {9, 14, Remark, "MYLERAN", CancerDrug},
+    {9, 16, Remark, "NALFON", Nsaid},
+    {9, 17, Remark, "NAPROSYN", Nsaid},
+    {9, 19, Remark, "NARDIL", Antidepressant},
+    {9, 20, Remark, "NAVANE", Antipsychotic},
     {9, 23, Misspelled, "NETROMYCIN, NETILMICINSULFATE----ANTIBIOTIC",
      "\"NETILMICINSULFATE\" lacks its blank. Netromycin is no longer sold in the US.\nCorrect: "
      "Netromycin, netilmicin sulfate: aminoglycoside antibiotic."},
     {10, 4, Misspelled, "NORPACE, DISOPYRAMIDE PHOSPHATE----ANTIARRYTHMIC",
      "\"ANTIARRYTHMIC\" is misspelled.\nCorrect: Norpace, disopyramide phosphate: antiarrhythmic."},
+    {10, 4, Remark, "NORPACE", Antiarrhythmic},
+    {10, 6, Remark, "NUBAIN", Opioid},
+    {10, 7, Dated, "NUMORPHAN", NotSold},
+    {10, 7, Remark, "NUMORPHAN", Opioid},
+    {10, 8, Dated, "ORINASE", NotSold},
+    {10, 9, Remark, "ORTHO-NOVUM",
+     "Boxed warning: smoking raises the risk of serious heart and blood vessel events from the "
+     "pill, the more so with age and the number of cigarettes; women over 35 who smoke should not "
+     "take it."},
+    {10, 10, Dated, "ORUDIS", NotSold},
+    {10, 10, Remark, "ORUDIS", Nsaid},
+    {10, 12, Dated, "PROSTAPHLIN", NotSold},
+    {10, 14, Remark, "PARAPLATIN", CancerDrug},
     {10, 15, Dangerous, "PAREGORIC, CAMPHORATED OPIUM TINCTURE----ANTIDIARRHEAL",
      "Correct, but dangerous in use: paregoric (camphorated tincture of opium, about 0.4 mg of "
      "morphine per mL) has been confused with opium tincture (deodorized tincture of opium, 10 "
      "mg/mL, 25 times as strong), and the mix-up has caused fatal overdoses. Orders should spell "
      "out the product's full name and the dose in mL. Paregoric is a controlled substance "
      "(Schedule III in the US), though its line does not say so."},
+    {10, 17, Remark, "PARNATE", Antidepressant},
+    {10, 18, Dated, "PATHOCIL", NotSold},
+    {10, 19, Dated, "PAVULON", NotSold},
+    {10, 19, Remark, "PAVULON",
+     "Boxed warning: to be given only by those experienced with it, where breathing can be "
+     "supported."},
+    {10, 20, Dated, "PEN-VEE K", NotSold},
     {10, 23, Remark, "OXYCET",
      "Oxycet was a brand of oxycodone with acetaminophen, like Percocet; current references do not "
      "list it. Tylox (oxycodone with 500 mg of acetaminophen) is no longer sold either: since 2014 "
@@ -129,10 +313,30 @@ constexpr LineNote Lines[] = {
      "Current references do not list products named D.D.S., Peri-Dos or Regulase. The docusate "
      "and casanthranol combination is no longer sold in the US; Peri-Colace today is docusate "
      "with sennosides."},
+    {11, 7, Remark, "PHENERGAN",
+     "Boxed warning: fatal slowing of breathing in children under 2, and severe tissue injury, "
+     "gangrene included, from the injection."},
+    {11, 8, Remark, "PITOCIN",
+     "Boxed warning: not for elective induction of labour, that is, without a medical reason."},
+    {11, 10, Dated, "PLATINOL", NotSold},
+    {11, 10, Remark, "PLATINOL", CancerDrug},
+    {11, 11, Remark, "PREMARIN",
+     "Boxed warning: cancer of the lining of the womb; and stroke, heart attack, blood clots and "
+     "dementia in older women. The lowest dose is used for the shortest time."},
+    {11, 14, Dated, "PROLIXIN", NotSold},
+    {11, 14, Remark, "PROLIXIN", Antipsychotic},
     {11, 15, Dated, "PRONESTYL, PROCAINAMIDE HYDROCHLORIDE",
-     "Procainamide by mouth is no longer sold in the US; it is given by injection only. It carries "
-     "a boxed warning: a positive ANA test that can turn into a lupus-like illness, blood "
-     "disorders, and a higher death rate when used for arrhythmias that are not life-threatening."},
+     "Procainamide by mouth is no longer sold in the US; it is given by injection only."},
+    {11, 15, Remark, "PRONESTYL",
+     "Boxed warning: a positive ANA test that can turn into a lupus-like illness, blood "
+     "disorders, and a higher death rate when used for arrhythmias that are not "
+     "life-threatening."},
+    {11, 18, Remark, "PROZAC", Antidepressant},
+    {11, 21, Remark, "QUINIDINE SULFATE", Antiarrhythmic},
+    {11, 21, Dated, "QUINIDEX", NotSold},
+    {11, 22, Remark, "REGLAN",
+     "Boxed warning: tardive dyskinesia, involuntary movements that may not go away; it is not "
+     "given for more than 12 weeks."},
     {11, 23, Misspelled, "RESTROIL, TEMAZEPAM----SEDATIVE, HYPNOTIC",
      "The brand is spelled Restoril.\nCorrect: Restoril, temazepam: benzodiazepine "
      "sedative-hypnotic."},
@@ -141,6 +345,20 @@ constexpr LineNote Lines[] = {
      "vitamin A itself, and it is not provitamin A, which is beta-carotene. Topical Retin-A is not "
      "an anticancer agent (oral tretinoin for acute promyelocytic leukemia came later, under "
      "another brand).\nCorrect: Retin-A, tretinoin: topical antiacne agent (retinoid)."},
+    {12, 5, Remark, "RETROVIR",
+     "Boxed warning: blood disorders (neutropenia and anemia), muscle damage with long use, and "
+     "lactic acidosis with an enlarged liver."},
+    {12, 7, Remark, "RITALIN",
+     "Boxed warning, as for every CNS stimulant: abuse, misuse and addiction."},
+    {12, 11, Remark, "SANDIMMUNE",
+     "Boxed warning: infections and cancers from the suppressed immune system, and kidney damage; "
+     "to be given only by doctors experienced with it."},
+    {12, 13, Dated, "SERAX", NotSold},
+    {12, 13, Remark, "SERAX", Benzodiazepine},
+    {12, 15, Dated, "SINEQUAN", NotSold},
+    {12, 15, Remark, "SINEQUAN", Antidepressant},
+    {12, 17, Dated, "STELAZINE", NotSold},
+    {12, 17, Remark, "STELAZINE", Antipsychotic},
     {12, 18, Dated, "STREPTASE, STREPTOKINASE",
      "Streptokinase is no longer sold in the US, though it is still used elsewhere; alteplase and "
      "the other tissue plasminogen activators took its place."},
@@ -158,16 +376,48 @@ constexpr LineNote Lines[] = {
     {13, 4, Misspelled, "TAVIST, TAVIST 1, CLENASTINE FURNARATE----ANTIHISTIME",
      "\"TAVIST 1\" is Tavist-1. \"CLENASTINE FURNARATE\" and \"ANTIHISTIME\" are "
      "misspelled.\nCorrect: Tavist, Tavist-1, clemastine fumarate: antihistamine."},
+    {13, 5, Remark, "TEGRETOL",
+     "Boxed warning: severe skin reactions (more likely with the HLA-B*1502 gene, found mostly in "
+     "people of Asian descent), and aplastic anemia and agranulocytosis."},
+    {13, 6, Remark, "TENORMIN", BetaBlocker},
+    {13, 7, Dated, "THEO-DUR", NotSold},
+    {13, 8, Dated, "THORAZINE", NotSold},
+    {13, 8, Remark, "THORAZINE", Antipsychotic},
+    {13, 10, Remark, "TOBRAMYCIN SULFATE", Aminoglycoside},
+    {13, 11, Remark, "TORADOL", Nsaid},
+    {13, 11, Remark, "TORADOL",
+     "Ketorolac's boxed warning also allows it for no more than 5 days in all, by mouth and by "
+     "injection together."},
+    {13, 13, Remark, "TRANXENE", Benzodiazepine},
+    {13, 15, Dated, "TRIDIL", NotSold},
+    {13, 16, Dated, "TRILAFON", NotSold},
+    {13, 16, Remark, "TRILAFON", Antipsychotic},
+    {13, 17, Dated, "UNIPEN", NotSold},
+    {13, 19, Remark, "VALIUM", Benzodiazepine},
+    {13, 21, Remark, "VASOTEC", AceInhibitor},
+    {13, 22, Dated, "VERSED", NotSold},
+    {13, 22, Remark, "VERSED", Benzodiazepine},
+    {13, 22, Remark, "VERSED",
+     "Midazolam's boxed warning also covers breathing slowed or stopped: it is given only where "
+     "breathing and the heart are watched and can be supported."},
     {13, 23, Remark, "DOXY-200",
      "Doxy 200 was doxycycline hyclate for intravenous infusion, in 200 mg vials. Current "
      "references do not list the 200 mg vial; the 100 mg vial is sold as Doxy 100."},
+    {14, 5, Dated, "VISKEN", NotSold},
+    {14, 7, Remark, "VIVACTIL", Antidepressant},
+    {14, 8, Remark, "VOLTAREN", Nsaid},
+    {14, 9, Remark, "WELLBUTRIN", Antidepressant},
+    {14, 11, Dated, "WYCILLIN", NotSold},
     {14, 12, Dated, "WYTENSIN, GUANABENZ ACETATE----ANTIHYPERTENSIVE",
      "Guanabenz has since been taken off the US market. The line is accurate for its time."},
+    {14, 13, Remark, "XANAX", Benzodiazepine},
     {14, 16, Dated, "ZANTAC, RANITIDINE----H2 RECEPTOR ANTAGONIST, ANTIULCER AGENT",
      "Ranitidine was withdrawn from the market in 2020 (an impurity, NDMA, built up in it). The "
      "product sold under the Zantac brand today (Zantac 360) is famotidine, so the brand now names "
      "another drug; famotidine is on the Pepcid line (page 10). Page 14 is held in the table but "
      "no menu choice shows it."},
+    {14, 19, Remark, "ZESTRIL", AceInhibitor},
+    {14, 21, Remark, "ZOLOFT", Antidepressant},
 };
 
 constexpr std::string_view Group1[] = {
@@ -177,15 +427,6 @@ constexpr std::string_view Group1[] = {
     "Librium, Restoril, Serax, Tranxene, Valium, Versed, Xanax), the barbiturates (Luminal, "
     "Nembutal, Seconal), chloral hydrate, Buprenex, Talwin, Ritalin, Ketalar, Lomotil and "
     "paregoric.",
-    "Brands on the written lines that are no longer sold in the US under that name, though the "
-    "drug is, as a generic or under another brand: ALDOMET, APRESOLINE, AVENTYL, BENEMID, "
-    "BLOCADREN, BRETHINE, BRETYLOL, CALCIMAR, CECLOR, CLINORIL, DALMANE, DELTASONE, DESYREL, "
-    "DOLOBID, DURICEF, E-MYCIN, ELAVIL, FULVICIN, INTROPIN, LEVOTHROID, LIQUAEMIN, LOZOL, "
-    "LUDIOMIL, MIDAMOR, NOCTEC, NUMORPHAN, NYDRAZID, ORINASE, ORUDIS, PATHOCIL, PAVULON, PEN-VEE "
-    "K, PLATINOL, PROLIXIN, PROSTAPHLIN, QUINIDEX, SERAX, SINEQUAN, STELAZINE, THEO-DUR, "
-    "THORAZINE, TRIDIL, TRILAFON, UNIPEN, VERSED, VISKEN and WYCILLIN. Ask for such a drug by its "
-    "generic name. Drugs that are no longer sold at all, or whose form on the line is not, have "
-    "notes of their own on their lines.",
     "Other stored lines (Cardizem, Cogentin, ferrous sulfate, imipramine, Lanoxin, levodopa, "
     "Micatin, Percocet, Vibramycin, Virazole, Zyloprim) name real drugs with correct classes.",
 };
@@ -229,55 +470,8 @@ constexpr std::string_view Group2[] = {
     "not been advised for influenza since 2006.",
 };
 
-constexpr std::string_view Boxed[] = {
-    "Antidepressants, for suicidal thoughts and behaviour in children, teenagers and young "
-    "adults: AVENTYL, DESYREL, ELAVIL, LUDIOMIL, NARDIL, PARNATE, PROZAC, SINEQUAN, VIVACTIL, "
-    "WELLBUTRIN, ZOLOFT (and the stored IMIPRAMINE line).",
-    "Antipsychotics, for a higher death rate in elderly people with dementia: CLOZARIL (also for "
-    "severe neutropenia, seizures and heart inflammation), COMPAZINE, HALDOL, NAVANE, PROLIXIN, "
-    "STELAZINE, THORAZINE, TRILAFON.",
-    "Benzodiazepines, for abuse, dependence and withdrawal, and for deep sedation and death when "
-    "taken with opioids: ATIVAN, DALMANE, HALCION, KLONOPIN, LIBRIUM, SERAX, TRANXENE, VALIUM, "
-    "VERSED (also for breathing stopping when given without monitoring), XANAX.",
-    "Opioid analgesics, for addiction, slowed or stopped breathing, and the risk with "
-    "benzodiazepines: BUPRENEX, DEMEROL, DILAUDID, DOLOPHINE, MS CONTIN, NUBAIN, NUMORPHAN.",
-    "Nonsteroidal anti-inflammatories, for heart attack, stroke and stomach bleeding: CLINORIL, "
-    "DOLOBID, FELDENE, INDOCIN, MOTRIN, NALFON, NAPROSYN, ORUDIS, TORADOL (which also may be given "
-    "for no more than 5 days), VOLTAREN.",
-    "ACE inhibitors, for harm to the unborn child: CAPOTEN, VASOTEC, ZESTRIL.",
-    "Beta blockers by mouth, for chest pain and heart attack when stopped suddenly: BLOCADREN, "
-    "CORGARD, INDERAL, LOPRESSOR, TENORMIN.",
-    "Antiarrhythmics: CORDARONE (lung, liver and heart rhythm toxicity), PRONESTYL (see its "
-    "line), QUINIDINE and the stored NORPACE line (a higher death rate when used for arrhythmias "
-    "that are not life-threatening).",
-    "Antibiotics: AMIKIN, GARAMYCIN and TOBRAMYCIN (kidney and hearing damage), CIPRO (tendon "
-    "rupture, nerve damage, worse myasthenia gravis), CLEOCIN and LINCOCIN (severe C. difficile "
-    "colitis), FLAGYL (cancer in animal studies), BICILLIN L-A (never into a vein), ISONIAZID "
-    "(hepatitis) and the stored CHLOROMYCETIN line.",
-    "Diuretics: BUMEX and FUROSEMIDE (so strong that water and salt loss can be severe), "
-    "DYRENIUM and MIDAMOR (high potassium).",
-    "Cancer drugs, to be given only by doctors experienced with them: MUSTARGEN, MYLERAN, "
-    "PARAPLATIN, PLATINOL.",
-    "Hormones: PREMARIN (womb cancer, stroke, heart attack, blood clots, dementia), ORTHO-NOVUM "
-    "(heart and blood vessel events in women over 35 who smoke), LEVOTHROID (not for weight "
-    "loss), PITOCIN (not for elective induction of labour).",
-    "Others: ANTABUSE (never to a person who is drunk or does not know), BRETHINE (never by "
-    "mouth to prevent or delay preterm labour, nor by injection for more than 72 hours), CAFERGOT "
-    "(dangerous with many antibiotics "
-    "and antifungals), COUMADIN (bleeding), CYTOTEC (miscarriage and birth defects), DANTRIUM "
-    "(liver damage), DEPAKENE (liver failure, pancreatitis, birth defects), DOPAMINE (tissue "
-    "damage if it leaks from the vein), EPOGEN (death, heart attack, stroke and tumour growth at "
-    "high doses), ESKALITH (lithium poisoning), INAPSINE (see its line), KWELL (see its line), "
-    "PAVULON (only by those experienced with it), PHENERGAN (fatal breathing depression under 2 "
-    "years; tissue injury from the injection), REGLAN (tardive dyskinesia), RETROVIR (blood "
-    "disorders, muscle damage, lactic acidosis), RITALIN (abuse and dependence), SANDIMMUNE "
-    "(infection and cancer; only by those experienced with it), TEGRETOL (severe skin reactions, "
-    "blood disorders).",
-};
-
 constexpr NoteGroup Groups[] = {
     {"Read with care", Group1},
-    {"Boxed warnings on drugs named in the written lines", Boxed},
     {"About the lines written for the pages", Group2},
 };
 
@@ -288,9 +482,8 @@ const SectionNotes ClassNotes{
     "stored line's spelling, naming or class is wrong or out of date, the note gives the correct "
     "statement. The rule for the lines written for this edition: every brand or drug they name "
     "that has been withdrawn, discontinued or given a boxed warning either has a note saying so "
-    "(on its line, or in the lists of boxed warnings and of brands no longer sold below) or was "
-    "replaced in its place in the alphabet by a current drug of the same class, and the notes "
-    "say which and why. Brands and warnings are those of the US market.",
+    "on its line or was replaced in its place in the alphabet by a current drug of the same "
+    "class, and the notes say which and why. Brands and warnings are those of the US market.",
     Lines, Groups};
 
 }  // namespace medref

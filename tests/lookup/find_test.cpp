@@ -144,6 +144,22 @@ const Case Cases[] = {
      {"find", "clemastine"},
      Where::First,
      {"classifications", 13, 4, 4, "", "", {"misspelled"}}},
+    {"a drug with its boxed warning",
+     {"find", "prozac"},
+     Where::First,
+     {"classifications", 11, 18, 18, "", "", {"remark"}}},
+    {"a drug with its family's warning and its own",
+     {"find", "toradol"},
+     Where::First,
+     {"classifications", 13, 11, 11, "", "", {"remark", "remark"}}},
+    {"a brand no longer sold, with its warnings",
+     {"find", "versed"},
+     Where::First,
+     {"classifications", 13, 22, 22, "", "", {"dated", "remark", "remark"}}},
+    {"a brand no longer sold, second on its line",
+     {"find", "quinidex"},
+     Where::First,
+     {"classifications", 11, 21, 21, "", "", {"remark", "dated"}}},
     {"--color with its value apart",
      {"find", "--color", "never", "prn"},
      Where::First,
@@ -239,6 +255,41 @@ TEST(Find, TableOfQueries) {
         if (at < lines.size()) {
             EXPECT_EQ(lines[at], "") << c.what;
         }
+    }
+}
+
+// The words of the output with every run of blanks and line breaks as one
+// blank, as a note's text is wrapped.
+std::string joinedWords(const std::string& text) {
+    std::string out;
+    for (std::istringstream in(text); in >> std::ws && !in.eof();) {
+        std::string word;
+        in >> word;
+        out += out.empty() ? word : " " + word;
+    }
+    return out;
+}
+
+TEST(Find, PrintsADrugsWarningUnderItsLine) {
+    struct Warning {
+        std::string_view query;
+        std::string_view words;
+    };
+    const Warning warnings[] = {
+        {"prozac",
+         "Boxed warning, as for every antidepressant: a higher risk of suicidal thoughts"},
+        {"fluoxetine", "suicidal thoughts and behaviour in children, teenagers and young adults"},
+        {"clozaril", "severe neutropenia"},
+        {"toradol", "no more than 5 days"},
+        {"coumadin", "major or fatal bleeding"},
+        {"eskalith", "lithium poisoning"},
+        {"aventyl", "The brand is no longer sold in the US"},
+    };
+    for (const Warning& w : warnings) {
+        const LookupOutcome o = run({"find", w.query});
+        ASSERT_EQ(o.status, 0) << w.query << ": " << o.err;
+        const std::string first = o.out.substr(0, o.out.find("\n\n"));
+        EXPECT_NE(joinedWords(first).find(w.words), std::string::npos) << w.query << ":\n" << o.out;
     }
 }
 
