@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -24,7 +25,7 @@
 
 namespace {
 
-enum class DisplayChoice { Automatic, Window, Terminal };
+enum class DisplayChoice : std::uint8_t { Automatic, Window, Terminal };
 
 constexpr std::string_view Usage = R"(Usage: medref [--window | --terminal]
        medref find WORD...          every line that holds the words, with its notes

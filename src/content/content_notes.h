@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace medref {
 
 // What a note says about its line.
-enum class NoteKind : unsigned char {
+enum class NoteKind : std::uint8_t {
     Wrong,       // the statement is wrong
     Dated,       // it was right once; it is not what holds today
     Dangerous,   // followed or read as an order, it can cause harm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace medref {
@@ -7,7 +8,7 @@ namespace medref {
 // Where a line's text comes from. The reference as it reached us is kept
 // byte for byte; the lines around it were written for this edition, to fill
 // the fixed layout of its pages, and may be corrected.
-enum class LineOrigin : unsigned char {
+enum class LineOrigin : std::uint8_t {
     Quoted,   // the historical reference's own text, shown unchanged
     Written,  // written for this edition
 };

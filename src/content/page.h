@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -51,7 +52,7 @@ constexpr bool fitsFrame(std::span<const TextLine> lines, const FrameStyle& fram
 // How a page ends: a hold, or the continue prompt of a page sequence. Where
 // the program goes next is the menu's or the section's to say.
 struct PageEnding {
-    enum class Kind : unsigned char { Hold, ContinuePrompt };
+    enum class Kind : std::uint8_t { Hold, ContinuePrompt };
     Kind kind = Kind::Hold;
     int holdSeconds = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace medref::lookup {
 
 // What the output may carry: UTF-8, or plain ASCII under a locale that is
 // not UTF-8.
-enum class Charset : unsigned char { Utf8, Ascii };
+enum class Charset : std::uint8_t { Utf8, Ascii };
 
 // The Unicode character a code page 437 code stands for on the screen.
 char32_t unicodeOf(unsigned char code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,10 +9,10 @@
 
 namespace medref::lookup {
 
-enum class Command : unsigned char { Find, Show, Export, Help };
-enum class ColourChoice : unsigned char { Auto, Always, Never };
-enum class ExportFormat : unsigned char { Text, Markdown, Json };
-enum class PagerChoice : unsigned char { Auto, Never };
+enum class Command : std::uint8_t { Find, Show, Export, Help };
+enum class ColourChoice : std::uint8_t { Auto, Always, Never };
+enum class ExportFormat : std::uint8_t { Text, Markdown, Json };
+enum class PagerChoice : std::uint8_t { Auto, Never };
 
 struct LookupRequest {
     Command command = Command::Find;

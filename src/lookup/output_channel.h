@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,7 @@ namespace medref::lookup {
 
 // How writing the output ended.
 struct WriteResult {
-    enum class Kind : unsigned char { Written, ReaderGone, Failed };
+    enum class Kind : std::uint8_t { Written, ReaderGone, Failed };
     Kind kind = Kind::Written;
     int error = 0;  // errno when Failed
 };

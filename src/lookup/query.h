@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,7 +38,7 @@ inline constexpr std::size_t MaxQueryWords = 40;
 std::optional<Query> makeQuery(std::span<const std::string> arguments);
 
 // How well an entry answers the query, best first.
-enum class MatchRank : unsigned char {
+enum class MatchRank : std::uint8_t {
     ExactEntry,      // the query is an entry's own name (abbreviation, brand, word part) or meaning
     WholeWords,      // every word stands as a whole word in the entry (or its corrected spelling)
     WordParts,       // every word is in the entry, some only as part of a word

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 
 namespace medref {
 
-enum class ActionKind : unsigned char {
+enum class ActionKind : std::uint8_t {
     WrongNumber,      // the menu's notice, then the menu again
     ShowPage,         // a page of the section with its hold, then the menu again
     RunPageSequence,  // a page sequence, then the menu again
@@ -36,7 +37,7 @@ struct ChoiceRule {
 };
 
 // Whether a wrong-number notice clears the screen before it changes mode.
-enum class ClearFirst : bool { No, Yes };
+enum class ClearFirst : std::uint8_t { No, Yes };
 
 struct WrongNumberNotice {
     std::string_view name;  // the registry's: "abbrev-notice"
@@ -63,7 +64,7 @@ struct Menu {
 };
 
 // How a run of a menu ends.
-enum class MenuExit : unsigned char {
+enum class MenuExit : std::uint8_t {
     BackToMainMenu,  // a BackToMainMenu choice: a section menu is finished
     EndProgram,      // an EndProgram choice, or the fall-through that is one
     SectionEnded,    // a section the menu opened ended the program

@@ -23,30 +23,30 @@ constexpr ChoiceAction EndProgramAction{ActionKind::EndProgram};
 constexpr ChoiceAction CloseProgramAction{ActionKind::CloseProgram};
 
 constexpr ChoiceAction showPage(int n) {
-    return {ActionKind::ShowPage, n};
+    return {.kind = ActionKind::ShowPage, .pageNumber = n, .sequence = nullptr, .section = nullptr};
 }
 constexpr ChoiceAction openSection(const Section& s) {
-    return {ActionKind::OpenSection, 0, nullptr, &s};
+    return {.kind = ActionKind::OpenSection, .pageNumber = 0, .sequence = nullptr, .section = &s};
 }
 constexpr ChoiceRule page(int n) {
-    return {n, n, showPage(n)};
+    return {.low = n, .high = n, .action = showPage(n)};
 }
 
 constexpr std::array<ChoiceRule, 8> MainMenuRules{{
-    {8, 1000, WrongNumberAction},
-    {1, 1, openSection(DrugCategories)},
-    {2, 2, openSection(Abbreviations)},
-    {3, 3, openSection(SuffixesPrefixes)},
-    {4, 4, openSection(CprLab)},
-    {5, 5, openSection(DrugClassifications)},
-    {6, 6, openSection(Hotlines)},
-    {7, 7, CloseProgramAction},
+    {.low = 8, .high = 1000, .action = WrongNumberAction},
+    {.low = 1, .high = 1, .action = openSection(DrugCategories)},
+    {.low = 2, .high = 2, .action = openSection(Abbreviations)},
+    {.low = 3, .high = 3, .action = openSection(SuffixesPrefixes)},
+    {.low = 4, .high = 4, .action = openSection(CprLab)},
+    {.low = 5, .high = 5, .action = openSection(DrugClassifications)},
+    {.low = 6, .high = 6, .action = openSection(Hotlines)},
+    {.low = 7, .high = 7, .action = CloseProgramAction},
 }};
 
 constexpr std::array<ChoiceRule, 13> AbbrevRules{{
-    {11, 19, WrongNumberAction},
-    {21, 1000, WrongNumberAction},
-    {20, 20, BackToMainMenuAction},
+    {.low = 11, .high = 19, .action = WrongNumberAction},
+    {.low = 21, .high = 1000, .action = WrongNumberAction},
+    {.low = 20, .high = 20, .action = BackToMainMenuAction},
     page(1),
     page(2),
     page(3),
@@ -60,8 +60,8 @@ constexpr std::array<ChoiceRule, 13> AbbrevRules{{
 }};
 
 constexpr std::array<ChoiceRule, 7> SuffixRules{{
-    {6, 6, BackToMainMenuAction},
-    {7, 1000, WrongNumberAction},
+    {.low = 6, .high = 6, .action = BackToMainMenuAction},
+    {.low = 7, .high = 1000, .action = WrongNumberAction},
     page(1),
     page(2),
     page(3),
@@ -70,16 +70,21 @@ constexpr std::array<ChoiceRule, 7> SuffixRules{{
 }};
 
 constexpr std::array<ChoiceRule, 5> CprRules{{
-    {5, 1000, WrongNumberAction},
+    {.low = 5, .high = 1000, .action = WrongNumberAction},
     page(1),
-    {2, 2, {ActionKind::RunPageSequence, 0, &LabTestsSequence}},
+    {.low = 2,
+     .high = 2,
+     .action = {.kind = ActionKind::RunPageSequence,
+                .pageNumber = 0,
+                .sequence = &LabTestsSequence,
+                .section = nullptr}},
     page(3),
-    {4, 4, BackToMainMenuAction},
+    {.low = 4, .high = 4, .action = BackToMainMenuAction},
 }};
 
 constexpr std::array<ChoiceRule, 15> ClassRules{{
-    {15, 1000, WrongNumberAction},
-    {14, 14, BackToMainMenuAction},
+    {.low = 15, .high = 1000, .action = WrongNumberAction},
+    {.low = 14, .high = 14, .action = BackToMainMenuAction},
     page(1),
     page(2),
     page(3),

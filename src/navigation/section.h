@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -13,12 +14,12 @@ namespace medref {
 struct Menu;
 
 // What a section hands back to the main menu.
-enum class SectionOutcome : unsigned char { BackToMainMenu, EndProgram };
+enum class SectionOutcome : std::uint8_t { BackToMainMenu, EndProgram };
 
 // How the pages of a table are named: by their number after the table's
 // name ("abbrev-page-03"), or, for a table of one page, by the name alone
 // ("hotline").
-enum class PageNaming : unsigned char { Numbered, Single };
+enum class PageNaming : std::uint8_t { Numbered, Single };
 
 inline constexpr std::size_t EveryPageShown = std::numeric_limits<std::size_t>::max();
 

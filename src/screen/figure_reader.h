@@ -21,14 +21,14 @@ struct StepDirection {
 };
 
 inline constexpr std::array<StepDirection, 8> StepDirections{{
-    {'U', 0, -1},
-    {'D', 0, 1},
-    {'L', -1, 0},
-    {'R', 1, 0},
-    {'E', 1, -1},
-    {'F', 1, 1},
-    {'G', -1, 1},
-    {'H', -1, -1},
+    {.letter = 'U', .dx = 0, .dy = -1},
+    {.letter = 'D', .dx = 0, .dy = 1},
+    {.letter = 'L', .dx = -1, .dy = 0},
+    {.letter = 'R', .dx = 1, .dy = 0},
+    {.letter = 'E', .dx = 1, .dy = -1},
+    {.letter = 'F', .dx = 1, .dy = 1},
+    {.letter = 'G', .dx = -1, .dy = 1},
+    {.letter = 'H', .dx = -1, .dy = -1},
 }};
 
 enum class FigureOp : std::uint8_t {

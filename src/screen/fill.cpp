@@ -40,7 +40,7 @@ class RunFill {
 
     FillStats run(int x, int y) {
         stats_.peakPendingSeeds = 1;
-        spread({x, y, 0, 0, 0});
+        spread({.x = x, .y = y, .parentFirst = 0, .parentEnd = 0, .parentDy = 0});
         while (!pending_.empty()) {
             const Seed seed = pending_.back();
             pending_.pop_back();
@@ -96,7 +96,11 @@ class RunFill {
             const std::uint8_t* stretchEnd = rowscan::findByte(p, stop, border_);
             const std::uint8_t* open = rowscan::findOtherByte(p, stretchEnd, fill_);
             if (open != stretchEnd) {
-                pending_.push_back({static_cast<int>(open - row), y, runFirst, runEnd, parentDy});
+                pending_.push_back({.x = static_cast<int>(open - row),
+                                    .y = y,
+                                    .parentFirst = runFirst,
+                                    .parentEnd = runEnd,
+                                    .parentDy = parentDy});
             }
             p = stretchEnd;
         }

@@ -13,7 +13,8 @@ void renderTextMode(const DisplayView& view, bool blinkVisible, Surface& out) {
     for (int row = 1; row <= view.cells.rows(); ++row) {
         for (int column = 1; column <= view.cells.columns(); ++column) {
             const Cell& cell = view.cells.at(row, column);
-            const bool marked = view.inputMark && *view.inputMark == TextCell{row, column};
+            const bool marked =
+                view.inputMark && *view.inputMark == TextCell{.row = row, .column = column};
             std::uint8_t fg = cell.foreground;
             std::uint8_t bg = cell.background;
             if (cell.blink && !blinkVisible) {

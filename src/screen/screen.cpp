@@ -17,7 +17,7 @@ namespace {
 constexpr int LastScrollRow = 24;  // rows 1 to 24 scroll; row 25 never moves
 
 Cell blankGraphicsCell() {
-    return Cell{' ', 0, 0, false, false};
+    return Cell{.code = ' ', .foreground = 0, .background = 0, .blink = false, .hasText = false};
 }
 
 // For each glyph row byte, eight bytes of 0xFF where the glyph has a pixel
@@ -90,9 +90,14 @@ void Screen::setMode(int mode) {
             textColour_ = 7;
             textBackground_ = 0;
             textBlink_ = false;
-            cells_.resize(f.columns, f.rows, Cell{' ', 7, 0, false, false});
+            cells_.resize(f.columns, f.rows,
+                          Cell{.code = ' ',
+                               .foreground = 7,
+                               .background = 0,
+                               .blink = false,
+                               .hasText = false});
         }
-        cursor_ = {1, 1};
+        cursor_ = {.row = 1, .column = 1};
         scrollPending_ = false;
         inputMark_.reset();
         if (observer_ != nullptr) {
@@ -115,10 +120,13 @@ void Screen::clear() {
         pen_.x = f.widthPx / 2;
         pen_.y = f.heightPx / 2;
     } else {
-        cells_.fill(Cell{' ', static_cast<std::uint8_t>(textColour_),
-                         static_cast<std::uint8_t>(textBackground_), textBlink_, false});
+        cells_.fill(Cell{.code = ' ',
+                         .foreground = static_cast<std::uint8_t>(textColour_),
+                         .background = static_cast<std::uint8_t>(textBackground_),
+                         .blink = textBlink_,
+                         .hasText = false});
     }
-    cursor_ = {1, 1};
+    cursor_ = {.row = 1, .column = 1};
     scrollPending_ = false;
 }
 
@@ -142,7 +150,7 @@ void Screen::placeCursor(int row, int column) {
     if (row < 1 || row > f.rows || column < 1 || column > f.columns) {
         throw FatalError{5, FatalPosition::AtPlaceCursor};
     }
-    cursor_ = {row, column};
+    cursor_ = {.row = row, .column = column};
     scrollPending_ = false;
 }
 
@@ -195,11 +203,17 @@ void Screen::writeRun(std::string_view codes) {
 
 Cell Screen::printedCell(std::uint8_t code) const {
     if (!mode_ || !facts().graphics) {
-        return Cell{code, static_cast<std::uint8_t>(textColour_),
-                    static_cast<std::uint8_t>(textBackground_), textBlink_, true};
+        return Cell{.code = code,
+                    .foreground = static_cast<std::uint8_t>(textColour_),
+                    .background = static_cast<std::uint8_t>(textBackground_),
+                    .blink = textBlink_,
+                    .hasText = true};
     }
-    return Cell{code, standardColour(*mode_, static_cast<std::uint8_t>(textColour_)), 0, false,
-                true};
+    return Cell{.code = code,
+                .foreground = standardColour(*mode_, static_cast<std::uint8_t>(textColour_)),
+                .background = 0,
+                .blink = false,
+                .hasText = true};
 }
 
 void Screen::writeCharacter(std::uint8_t code) {
@@ -250,15 +264,15 @@ void Screen::endLine() {
     if (scrollPending_) {
         scrollPending_ = false;
         scrollUp();
-        cursor_ = {LastScrollRow, 1};
+        cursor_ = {.row = LastScrollRow, .column = 1};
         return;
     }
     if (cursor_.row < LastScrollRow) {
-        cursor_ = {cursor_.row + 1, 1};
+        cursor_ = {.row = cursor_.row + 1, .column = 1};
         return;
     }
     scrollUp();
-    cursor_ = {LastScrollRow, 1};
+    cursor_ = {.row = LastScrollRow, .column = 1};
 }
 
 void Screen::scrollUp() {
@@ -268,8 +282,11 @@ void Screen::scrollUp() {
         scrollPixelsUp(f.cellHeightPx);
     } else {
         cells_.scrollUp(LastScrollRow,
-                        Cell{' ', static_cast<std::uint8_t>(textColour_),
-                             static_cast<std::uint8_t>(textBackground_), textBlink_, false});
+                        Cell{.code = ' ',
+                             .foreground = static_cast<std::uint8_t>(textColour_),
+                             .background = static_cast<std::uint8_t>(textBackground_),
+                             .blink = textBlink_,
+                             .hasText = false});
     }
 }
 

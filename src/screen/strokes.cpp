@@ -43,10 +43,11 @@ struct StepRange {
 
 StepRange stepsInside(std::int64_t start, int sign, std::int64_t length, int extent) {
     if (sign > 0) {
-        return {std::max<std::int64_t>(0, -start),
-                std::min<std::int64_t>(length, extent - 1 - start)};
+        return {.first = std::max<std::int64_t>(0, -start),
+                .last = std::min<std::int64_t>(length, extent - 1 - start)};
     }
-    return {std::max<std::int64_t>(0, start - (extent - 1)), std::min<std::int64_t>(length, start)};
+    return {.first = std::max<std::int64_t>(0, start - (extent - 1)),
+            .last = std::min<std::int64_t>(length, start)};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace medref {
 
 // The three display modes, numbered as the program selects them.
-enum class ScreenMode : int {
+enum class ScreenMode : std::uint8_t {
     Text = 0,        // 80x25 character cells, 16 colours with blink, 8 backgrounds
     Graphics4 = 1,   // 320x200 pixels, 4 colours, 40x25 cells of 8x8
     Graphics16 = 9,  // 640x350 pixels, 16 colours, 80x25 cells of 8x14

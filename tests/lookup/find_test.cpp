@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ struct Answer {
     std::vector<std::string_view> noteKinds;  // the notes under it, in order
 };
 
-enum class Where : unsigned char { First, Anywhere };
+enum class Where : std::uint8_t { First, Anywhere };
 
 struct Case {
     std::string what;

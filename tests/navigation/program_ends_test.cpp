@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -62,7 +63,7 @@ TEST(ProgramEnds, AFatalErrorIsShownOnTheDisplayBeforeItIsGivenBack) {
 // or out of memory would.
 class FailingObserver final : public ScreenObserver {
   public:
-    enum class At { Hold, Prompt, Restore };
+    enum class At : std::uint8_t { Hold, Prompt, Restore };
     FailingObserver(At at, std::function<void()> fail) : at_(at), fail_(std::move(fail)) {}
     void onHold(int, std::int64_t, const DisplayView&) override { failAt(At::Hold); }
     void onPrompt(PromptKind, TextCell, const DisplayView&) override { failAt(At::Prompt); }

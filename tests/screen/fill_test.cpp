@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <random>
 #include <string>
@@ -18,7 +19,7 @@
 namespace medref {
 namespace {
 
-enum class Neighbours { Four, Eight };
+enum class Neighbours : std::uint8_t { Four, Eight };
 
 struct Flood {
     Surface surface;

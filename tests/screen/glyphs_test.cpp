@@ -149,7 +149,7 @@ bool lit(const Rows& rows, int x, int y) {
 }
 
 // The lit pixels along one edge of the cell, as a bit pattern.
-enum class Edge { Top, Bottom, Left, Right };
+enum class Edge : std::uint8_t { Top, Bottom, Left, Right };
 unsigned edgePattern(const Rows& rows, Edge edge) {
     const int height = static_cast<int>(rows.size());
     if (edge == Edge::Top) return rows.front();

@@ -1,5 +1,7 @@
 #include "pointers.h"
 
+#include <cstdint>
+
 namespace fontgen {
 
 namespace {
@@ -30,7 +32,7 @@ struct PointerShapes {
 constexpr PointerShapes Pointer8x14 = {{6, 5, 6}, {3, 2}};
 constexpr PointerShapes Pointer8x8 = {{3, 3, 7}, {2, 1}};
 
-enum class Pointing { Right, Left, Up, Down };
+enum class Pointing : std::uint8_t { Right, Left, Up, Down };
 
 void drawSideways(GlyphCanvas& canvas, const SidewaysShape& s, Pointing way) {
     for (int d = 0; d <= s.halfHeight; ++d) {

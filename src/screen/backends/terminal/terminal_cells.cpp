@@ -37,8 +37,11 @@ char32_t lineCharacter(const GraphicsCell& cell) {
 
 TerminalCell textCell(const Cell& cell) {
     const char32_t ch = cell.code == 0 ? U' ' : unicodeOf(cell.code);
-    return {ch, static_cast<std::uint8_t>(cell.foreground & 15),
-            static_cast<std::uint8_t>(cell.background & 15), cell.blink, CellKind::Printed};
+    return {.character = ch,
+            .foreground = static_cast<std::uint8_t>(cell.foreground & 15),
+            .background = static_cast<std::uint8_t>(cell.background & 15),
+            .blink = cell.blink,
+            .kind = CellKind::Printed};
 }
 
 // The input mark shows its cell inverted against the mode's highest colour;
@@ -76,8 +79,12 @@ void summariseGraphics(const DisplayView& view, TerminalPicture& out) {
     if (markShown) {
         masked[at(view.inputMark->row, view.inputMark->column)] = true;
     }
-    const std::vector<GraphicsCell> graphics =
-        readGraphicsCells(view.surface, {f.columns, f.rows, f.cellWidthPx, f.cellHeightPx}, masked);
+    const std::vector<GraphicsCell> graphics = readGraphicsCells(view.surface,
+                                                                 {.columns = f.columns,
+                                                                  .rows = f.rows,
+                                                                  .cellWidthPx = f.cellWidthPx,
+                                                                  .cellHeightPx = f.cellHeightPx},
+                                                                 masked);
     const auto colour = [&](std::uint8_t c) { return standardColour(view.mode, c); };
     for (int row = 1; row <= f.rows; ++row) {
         for (int column = 1; column <= f.columns; ++column) {
@@ -90,12 +97,23 @@ void summariseGraphics(const DisplayView& view, TerminalPicture& out) {
                        view.inputMark->column == column) {
                 const std::uint8_t under =
                     colour(colourUnderMark(view.surface, f, *view.inputMark));
-                target = {U' ', under, under, false, CellKind::Area};
+                target = {.character = U' ',
+                          .foreground = under,
+                          .background = under,
+                          .blink = false,
+                          .kind = CellKind::Area};
             } else if (g.line) {
-                target = {lineCharacter(g), colour(g.colour), colour(g.background), false,
-                          CellKind::Line};
+                target = {.character = lineCharacter(g),
+                          .foreground = colour(g.colour),
+                          .background = colour(g.background),
+                          .blink = false,
+                          .kind = CellKind::Line};
             } else {
-                target = {U' ', colour(g.background), colour(g.background), false, CellKind::Area};
+                target = {.character = U' ',
+                          .foreground = colour(g.background),
+                          .background = colour(g.background),
+                          .blink = false,
+                          .kind = CellKind::Area};
             }
         }
     }

@@ -21,6 +21,7 @@
 #include "screen/backends/terminal/terminal_keyboard.h"
 #include "screen/backends/terminal/terminal_notice.h"
 #include "screen/backends/terminal/terminal_palette.h"
+#include "screen/backends/terminal/terminal_restore.h"
 #include "screen/backends/terminal/terminal_rows.h"
 #include "screen/backends/terminal/terminal_type.h"
 #include "screen/mode_facts.h"

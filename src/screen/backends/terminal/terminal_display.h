@@ -12,8 +12,8 @@
 
 #include "screen/backend.h"
 #include "screen/backends/terminal/terminal_cells.h"
-#include "screen/backends/terminal/terminal_restore.h"
 #include "screen/backends/terminal/terminal_signals.h"
+#include "screen/backends/undo_stack.h"
 
 struct screen;  // curses' SCREEN
 

@@ -7,25 +7,11 @@
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
 
 namespace medref {
-
-void UndoStack::runAll() noexcept {
-    while (!steps_.empty()) {
-        std::function<void()> step = std::move(steps_.back());
-        steps_.pop_back();
-        try {
-            step();
-        } catch (const std::exception& e) {
-            // One failed step must not keep the others from running.
-            std::cerr << "medref: restoring the terminal: " << e.what() << '\n';
-        }
-    }
-}
 
 namespace {
 

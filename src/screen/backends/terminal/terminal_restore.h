@@ -2,28 +2,12 @@
 
 #include <termios.h>
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "screen/backends/undo_stack.h"
+
 namespace medref {
-
-// Each step that changes the terminal pushes how to undo it; leaving runs the
-// undo steps newest first, also when set-up stopped halfway, and only once.
-class UndoStack {
-  public:
-    UndoStack() = default;
-    UndoStack(const UndoStack&) = delete;
-    UndoStack& operator=(const UndoStack&) = delete;
-    ~UndoStack() { runAll(); }
-
-    void push(std::function<void()> undo) { steps_.push_back(std::move(undo)); }
-    void runAll() noexcept;
-    bool empty() const { return steps_.empty(); }
-
-  private:
-    std::vector<std::function<void()>> steps_;
-};
 
 // The last resort for a process that is going down on a signal it does not
 // handle: the handler may only write() and tcsetattr(), so the terminal's

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace medref {
 
 namespace {
 
-enum class RowWeight : int { Blank, RepeatedThrough, Through, Frame, Text, Mark };
+enum class RowWeight : std::uint8_t { Blank, RepeatedThrough, Through, Frame, Text, Mark };
 
 bool sameRow(const TerminalPicture& picture, int a, int b) {
     for (int column = 1; column <= TerminalPicture::Columns; ++column) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "screen/backends/signal_pipe.h"
-#include "screen/backends/terminal/terminal_restore.h"
+#include "screen/backends/undo_stack.h"
 
 namespace medref {
 

@@ -47,12 +47,13 @@ WindowPalette paletteFor(ScreenMode mode, const SDL_PixelFormat* format) {
 // The parts of the window outside the picture, at most two bars.
 void clearBars(SDL_Surface* surface, const PixelRect& picture) {
     const Uint32 black = sdl().SDL_MapRGB(surface->format, 0, 0, 0);
+    const int rightPx = picture.xPx + picture.widthPx;
+    const int bottomPx = picture.yPx + picture.heightPx;
     const SDL_Rect bars[] = {
-        {0, 0, picture.xPx, surface->h},
-        {picture.xPx + picture.widthPx, 0, surface->w - picture.xPx - picture.widthPx, surface->h},
-        {0, 0, surface->w, picture.yPx},
-        {0, picture.yPx + picture.heightPx, surface->w,
-         surface->h - picture.yPx - picture.heightPx},
+        {.x = 0, .y = 0, .w = picture.xPx, .h = surface->h},
+        {.x = rightPx, .y = 0, .w = surface->w - rightPx, .h = surface->h},
+        {.x = 0, .y = 0, .w = surface->w, .h = picture.yPx},
+        {.x = 0, .y = bottomPx, .w = surface->w, .h = surface->h - bottomPx},
     };
     for (const SDL_Rect& bar : bars) {
         if (bar.w > 0 && bar.h > 0) {
@@ -110,6 +111,9 @@ std::string noDisplayReason() {
 }  // namespace
 
 SdlDisplay::SdlDisplay() {
+    // First, before SDL is loaded: a stop signal from then on ends the run
+    // as designed.
+    signals_.emplace(undo_);
     // The window surface goes to the X server as a shared-memory image, with
     // no GL context: the whole program then stays near 12 MB and shows its
     // first frame some 40 ms after start, where SDL's default GL framebuffer
@@ -123,45 +127,46 @@ SdlDisplay::SdlDisplay() {
     sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     chooseVideoDrivers();
     watch_.prepare();
+    undo_.push([this] { watch_.release(); });
+    // Also what a start of video that failed halfway leaves. After the X
+    // server has gone, every SDL teardown call would meet the broken
+    // connection again; the process is ending, so leave it.
+    undo_.push([this] {
+        if (!watch_.lost()) {
+            sdl().SDL_Quit();
+        }
+    });
     if (sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const std::string why = noDisplayReason();
-        sdl().SDL_Quit();
-        watch_.release();
-        throw BackendFailure(why);
+        throw BackendFailure(noDisplayReason());
     }
-    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_Rect usable{.x = 0, .y = 0, .w = 1024, .h = 768};
     if (sdl().SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        usable = {0, 0, 1024, 768};
+        usable = {.x = 0, .y = 0, .w = 1024, .h = 768};
     }
     const PixelSize size = initialWindowSize(usable.w, usable.h);
     window_ = sdl().SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      size.widthPx, size.heightPx, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
-        const std::string why = noDisplayReason();
-        sdl().SDL_Quit();
-        watch_.release();
-        throw BackendFailure(why);
+        throw BackendFailure(noDisplayReason());
     }
+    undo_.push([this] { destroyWindow(); });
     sdl().SDL_SetWindowMinimumSize(window_, MinimumWidthPx, MinimumHeightPx);
     watch_.attach(window_);
     // Some displays have a pixel format SDL cannot paint (8 or 30 bits): that
     // shows when the window's surface is made, which is done here, while the
     // program can still choose another display, not at the first paint.
     if (sdl().SDL_GetWindowSurface(window_) == nullptr) {
-        const std::string why = "cannot paint a window on " + displayName() +
-                                ": SDL cannot draw in its pixel format (" + sdl().SDL_GetError() +
-                                "); a display of 16 or 24 bits works";
-        close();
-        throw BackendFailure(why);
+        throw BackendFailure("cannot paint a window on " + displayName() +
+                             ": SDL cannot draw in its pixel format (" + sdl().SDL_GetError() +
+                             "); a display of 16 or 24 bits works");
     }
     if (const std::optional<std::string> failure = watch_.failure()) {
-        close();
         throw BackendFailure("cannot open a window on " + displayName() + ": " + *failure);
     }
 }
 
 SdlDisplay::~SdlDisplay() {
-    close();
+    undo_.runAll();
 }
 
 bool SdlDisplay::displayMayExist() {
@@ -176,12 +181,7 @@ bool SdlDisplay::displayMayExist() {
            access("/dev/dri", F_OK) == 0;
 }
 
-void SdlDisplay::close() {
-    if (window_ == nullptr) {
-        return;
-    }
-    // After the X server has gone, every SDL teardown call would meet the
-    // broken connection again; the process is ending, so leave it.
+void SdlDisplay::destroyWindow() {
     if (!watch_.lost()) {
         // Events still queued (those of a switch to full screen) would mark
         // the window shown again after the mark, so they are taken in first;
@@ -189,18 +189,15 @@ void SdlDisplay::close() {
         sdl().SDL_PumpEvents();
         watch_.markUnmapped();
         sdl().SDL_DestroyWindow(window_);
-        sdl().SDL_Quit();
     }
-    watch_.release();
     window_ = nullptr;
     view_.reset();
 }
 
 void SdlDisplay::restoreDisplay() {
-    close();
-    const std::optional<std::string> failure = watch_.failure();
-    signals_.restore();
-    if (failure) {
+    undo_.runAll();
+    signals_->endIfQuitSignalled();
+    if (const std::optional<std::string> failure = watch_.failure()) {
         throw BackendFailure(*failure);
     }
 }
@@ -221,7 +218,7 @@ void SdlDisplay::failIfBroken() {
 // A window another program destroyed ends the run as one the user closed;
 // so does a stopping signal.
 bool SdlDisplay::ended() {
-    return watch_.windowGone() || signals_.stopSignal().has_value();
+    return watch_.windowGone() || signals_->stopSignal().has_value();
 }
 
 void SdlDisplay::present(const DisplayView& view) {
@@ -283,8 +280,8 @@ void SdlDisplay::paint() {
         }
         scaler_.draw(picture, paletteFor(view_->mode, staging->format),
                      static_cast<std::uint32_t*>(staging->pixels), staging->pitch / 4,
-                     {0, 0, target.widthPx, target.heightPx});
-        SDL_Rect where{target.xPx, target.yPx, target.widthPx, target.heightPx};
+                     {.xPx = 0, .yPx = 0, .widthPx = target.widthPx, .heightPx = target.heightPx});
+        SDL_Rect where{.x = target.xPx, .y = target.yPx, .w = target.widthPx, .h = target.heightPx};
         if (sdl().SDL_UpperBlit(staging.get(), nullptr, surface, &where) != 0) {
             cannotDraw();
             return;
@@ -389,9 +386,10 @@ void SdlDisplay::waitForEvents(int timeoutMs, std::vector<InputEvent>& events) {
     // over a second connection, which can reach the server after the window
     // is gone and fail there. The events already read from the connection
     // were all handled by the polling before this wait.
-    pollfd fds[2] = {{connection, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+    pollfd fds[2] = {{.fd = connection, .events = POLLIN, .revents = 0},
+                     {.fd = signals_->wakeFd(), .events = POLLIN, .revents = 0}};
     if (poll(fds, 2, timeoutMs) > 0 && (fds[1].revents & POLLIN) != 0) {
-        signals_.drain();
+        signals_->drain();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "screen/backends/window/sdl_keyboard.h"
 #include "screen/backends/window/sdl_x11_watch.h"
 #include "screen/backends/window/window_scaler.h"
+#include "screen/backends/undo_stack.h"
 #include "screen/backends/window/window_signals.h"
 #include "screen/blink_phase.h"
 
@@ -54,9 +55,9 @@ class SdlDisplay final : public Backend {
     void failIfBroken();
     bool ended();
     void waitForEvents(int timeoutMs, std::vector<InputEvent>& events);
-    void close();
+    void destroyWindow();
 
-    WindowSignals signals_;
+    std::optional<WindowSignals> signals_;
     SDL_Window* window_ = nullptr;
     X11Watch watch_;
     SdlKeyboard keyboard_;
@@ -68,6 +69,10 @@ class SdlDisplay final : public Backend {
     // Text mode blinks only while a blinking cell is on the display, so an
     // idle screen without one never wakes the program.
     BlinkPhase blink_;
+    // What the set-up changed, undone when the window closes. Last, so that
+    // a set-up that fails halfway undoes it while the members its steps use
+    // are still there.
+    UndoStack undo_;
 };
 
 }  // namespace medref

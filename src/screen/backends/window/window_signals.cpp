@@ -4,22 +4,12 @@
 
 namespace medref {
 
-WindowSignals::WindowSignals() : pipe_(watchStopSignals()) {
+WindowSignals::WindowSignals(UndoStack& undo) : pipe_(watchStopSignals()) {
     pipe_->watch(SIGQUIT, SignalPipe::Meaning::Stop);
+    undo.push([pipe = pipe_] { pipe->unwatch(SIGQUIT); });
 }
 
-WindowSignals::~WindowSignals() {
-    if (!restored_) {
-        pipe_->unwatch(SIGQUIT);
-    }
-}
-
-void WindowSignals::restore() {
-    if (restored_) {
-        return;
-    }
-    restored_ = true;
-    pipe_->unwatch(SIGQUIT);
+void WindowSignals::endIfQuitSignalled() const {
     if (pipe_->firstStop() == SIGQUIT) {
         // Its default action, whatever the handler before ours was.
         signal(SIGQUIT, SIG_DFL);

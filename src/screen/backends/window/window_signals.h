@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "screen/backends/signal_pipe.h"
+#include "screen/backends/undo_stack.h"
 
 namespace medref {
 
@@ -16,24 +17,22 @@ namespace medref {
 // itself.
 class WindowSignals {
   public:
-    // Throws BackendFailure when the pipe cannot be made.
-    WindowSignals();
-    ~WindowSignals();
-    WindowSignals(const WindowSignals&) = delete;
-    WindowSignals& operator=(const WindowSignals&) = delete;
+    // Watches SIGQUIT as well; the undo stack gets the step that puts its
+    // previous handler back. Throws BackendFailure when the pipe cannot be
+    // made.
+    explicit WindowSignals(UndoStack& undo);
 
     int wakeFd() const { return pipe_->wakeFd(); }
     // Empties the pipe; call when wakeFd() is readable.
     void drain() const { pipe_->drain(); }
     // The first stopping signal that arrived, if any.
     std::optional<int> stopSignal() const { return pipe_->firstStop(); }
-    // Puts SIGQUIT's previous handler back and, after SIGQUIT, ends the
-    // process with it. Called once the window is closed.
-    void restore();
+    // After SIGQUIT, ends the process with it. Called once the window is
+    // closed and SIGQUIT's handler is given back.
+    void endIfQuitSignalled() const;
 
   private:
     std::shared_ptr<SignalPipe> pipe_;
-    bool restored_ = false;
 };
 
 }  // namespace medref
