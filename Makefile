@@ -27,7 +27,7 @@ build/release/CMakeCache.txt: | deps
 build/fuzz/CMakeCache.txt: | deps
 	cmake --preset fuzz
 
-build/wasm/CMakeCache.txt: | deps
+build/web-build/CMakeCache.txt: | deps
 	cmake --preset web
 
 build: deps build/dev/CMakeCache.txt
@@ -37,7 +37,7 @@ release: deps build/release/CMakeCache.txt
 	cmake --build --preset release -j $(JOBS)
 
 # The web page: build/web/ holds everything a static web server needs.
-web: web-deps build/wasm/CMakeCache.txt
+web: web-deps build/web-build/CMakeCache.txt
 	cmake --build --preset web -j $(JOBS) --target medref_web_finish
 
 # ARGS go to the program: make run ARGS=--terminal, make run ARGS="find prn".
@@ -66,7 +66,7 @@ package: release
 # WebAssembly (web), the tests under Node.js, and the page in headless
 # Chromium, compared with the release build's medref-shots.
 test: web-deps build/dev/CMakeCache.txt build/release/CMakeCache.txt build/fuzz/CMakeCache.txt \
-      build/wasm/CMakeCache.txt
+      build/web-build/CMakeCache.txt
 	cmake --build --preset dev -j $(JOBS)
 	cmake --build --preset release -j $(JOBS)
 	cmake --build --preset fuzz -j $(JOBS)

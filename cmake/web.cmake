@@ -1,4 +1,4 @@
-# The browser build (preset web, emscripten): the program as WebAssembly on a
+# The web build (preset web, emscripten): the program as WebAssembly on a
 # web page, written to MEDREF_WEB_OUT as a folder any static server can
 # serve, and the portable part of the test suite run under Node.js.
 #
@@ -34,28 +34,28 @@ enable_testing()
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-file(GLOB MEDREF_WASM_TEST_SOURCES CONFIGURE_DEPENDS
+file(GLOB MEDREF_WEB_TEST_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tests/screen/*_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/screen/backends/*_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/content/*_test.cpp
   ${PROJECT_SOURCE_DIR}/tests/navigation/*_test.cpp)
-list(FILTER MEDREF_WASM_TEST_SOURCES EXCLUDE REGEX "/glyphs_test\\.cpp$")
+list(FILTER MEDREF_WEB_TEST_SOURCES EXCLUDE REGEX "/glyphs_test\\.cpp$")
 # Tests that read the project's own files (documents, sources) stay native.
-foreach(src IN LISTS MEDREF_WASM_TEST_SOURCES)
+foreach(src IN LISTS MEDREF_WEB_TEST_SOURCES)
   file(STRINGS ${src} reads_files REGEX "support/source_files\\.h")
   if(reads_files)
-    list(REMOVE_ITEM MEDREF_WASM_TEST_SOURCES ${src})
+    list(REMOVE_ITEM MEDREF_WEB_TEST_SOURCES ${src})
   endif()
 endforeach()
-add_executable(medref_wasm_tests ${MEDREF_WASM_TEST_SOURCES})
-target_include_directories(medref_wasm_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_compile_options(medref_wasm_tests PRIVATE
+add_executable(medref_web_tests ${MEDREF_WEB_TEST_SOURCES})
+target_include_directories(medref_web_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_options(medref_web_tests PRIVATE
   "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/web/bit_cast_compat.h")
-target_link_libraries(medref_wasm_tests PRIVATE medref_core gtest_main gmock)
+target_link_libraries(medref_web_tests PRIVATE medref_core gtest_main gmock)
 # One file, so that Node.js needs no fetch of a separate .wasm.
-target_link_options(medref_wasm_tests PRIVATE -sSINGLE_FILE -sENVIRONMENT=node -sEXIT_RUNTIME
+target_link_options(medref_web_tests PRIVATE -sSINGLE_FILE -sENVIRONMENT=node -sEXIT_RUNTIME
   -sALLOW_MEMORY_GROWTH)
-add_test(NAME wasm.unit COMMAND ${MEDREF_NODE} $<TARGET_FILE:medref_wasm_tests>)
-set_tests_properties(wasm.unit PROPERTIES LABELS web TIMEOUT 300)
+add_test(NAME web.unit COMMAND ${MEDREF_NODE} $<TARGET_FILE:medref_web_tests>)
+set_tests_properties(web.unit PROPERTIES LABELS web TIMEOUT 300)
 
 include(${PROJECT_SOURCE_DIR}/tests/web/web_tests.cmake OPTIONAL)

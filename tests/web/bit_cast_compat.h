@@ -1,4 +1,4 @@
-// Included first in every test source of the WebAssembly test build: the
+// Included first in every test source of the web test build: the
 // C++ library of that toolchain (emscripten 3.1.6) does not have
 // std::bit_cast yet, which the tests use to compare floats bit for bit. The
 // compiler's builtin is the same operation.
