@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "pane_program.h"
 #include "tmux_session.h"
 
 namespace medref::testing {
@@ -24,8 +25,8 @@ TEST(MakeRun, ReachesTheMainMenuInATerminalAndChoiceSevenEndsIt) {
     // modes before and after, and make's status.
     const std::string command =
         "ulimit -c 0; unset DISPLAY WAYLAND_DISPLAY MAKEFLAGS MFLAGS MAKELEVEL; stty -g > " + d +
-        "/before; make -C " MEDREF_SOURCE_DIR " run; echo $? > " + d + "/status; stty -g > " + d +
-        "/after; exec sleep 600";
+        "/before; make -C " MEDREF_SOURCE_DIR " run; " + noteStatus(d + "/status") +
+        "; stty -g > " + d + "/after; exec sleep 600";
     TmuxSession session(dir, 80, 24, command);
     // make may still have to configure and build the program.
     const bool menu = eventually(seconds(600), [&] {

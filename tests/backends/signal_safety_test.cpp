@@ -65,8 +65,8 @@ void checkHelpersAgainstAnEndedProgram() {
     TempDir dir;
     const std::string d = dir.path();
     TmuxSession session(dir, 80, 25,
-                        MEDREF_PROGRAM " --no-such-option 2> " + d + "/stderr; echo $? > " + d +
-                            "/status; exec sleep 600");
+                        MEDREF_PROGRAM " --no-such-option 2> " + d + "/stderr; " +
+                            noteStatus(d + "/status") + "; exec sleep 600");
     const auto ended = [&] { return std::filesystem::exists(dir.file("status")); };
     ASSERT_TRUE(eventually(seconds(30), ended)) << "the program did not end";
 

@@ -33,8 +33,8 @@ class TerminalRun : public ::testing::Test {
     void start(int columns = 80, int rows = 25, const std::string& environment = "") {
         const std::string d = dir_.path();
         const std::string command = "ulimit -c 0; stty -g > " + d + "/before; " + environment +
-                                    " " MEDREF_PROGRAM " --terminal 2> " + d +
-                                    "/stderr; echo $? > " + d + "/status; stty -g > " + d +
+                                    " " MEDREF_PROGRAM " --terminal 2> " + d + "/stderr; " +
+                                    noteStatus(d + "/status") + "; stty -g > " + d +
                                     "/after; exec sleep 600";
         session_.emplace(dir_, columns, rows, command);
     }
@@ -223,7 +223,7 @@ TEST_F(TerminalRun, SpeaksAsciiAndDrawsFramesWithTheLineSetOutsideUtf8) {
     // The program waits for the test to start copying its output.
     const std::string command =
         "read go < " + d + "/go; LANG=C LC_ALL=C " MEDREF_PROGRAM " --terminal 2> " + d +
-        "/stderr; echo $? > " + d + "/status; stty -g > " + d + "/after; exec sleep 600";
+        "/stderr; " + noteStatus(d + "/status") + "; stty -g > " + d + "/after; exec sleep 600";
     session_.emplace(dir_, 80, 25, command);
     session_->pipeOutput(dir_.file("output"));
     {
@@ -260,8 +260,7 @@ TEST_F(TerminalRun, AClosedTerminalEndsTheProgramCleanly) {
     const std::string d = dir_.path();
     // The shell outlives the hang-up to report the status, and then ends.
     const std::string command = "trap \"\" HUP; " MEDREF_PROGRAM " --terminal 2> " + d +
-                                "/stderr; echo $? > " + d + "/status.new; mv " + d +
-                                "/status.new " + d + "/status";
+                                "/stderr; " + noteStatus(d + "/status");
     session_.emplace(dir_, 80, 25, command);
     ASSERT_TRUE(showsText("THE FOLLOWING MEDICAL")) << paneText(session_->capture());
     const std::optional<pid_t> program = programPid();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "pane_program.h"
 #include "support/signal_process.h"
 #include "tmux_session.h"
 
@@ -62,8 +63,8 @@ class TerminalStart : public ::testing::Test {
     void start(const std::string& before = "") {
         const std::string d = dir_.path();
         const std::string command = "ulimit -c 0; stty -g > " + d + "/before; " + before + " " +
-                                    MEDREF_PROGRAM " --terminal 2> " + d + "/stderr; echo $? > " +
-                                    d + "/status; stty -g > " + d +
+                                    MEDREF_PROGRAM " --terminal 2> " + d + "/stderr; " +
+                                    noteStatus(d + "/status") + "; stty -g > " + d +
                                     "/after; trap - HUP INT TERM; exec sleep 600";
         session_.emplace(dir_, 80, 25, command);
     }

@@ -82,7 +82,7 @@ TEST_P(UnpaintableDepth, WithWindowChosenTheProgramSaysWhatToDo) {
 
 TEST_P(UnpaintableDepth, StartedFromATerminalTheProgramRunsThere) {
     const std::string command = "DISPLAY=" + server_->display() + " " MEDREF_PROGRAM " 2> " +
-                                dir_.file("stderr") + "; echo $? > " + dir_.file("status") +
+                                dir_.file("stderr") + "; " + noteStatus(dir_.file("status")) +
                                 "; exec sleep 600";
     TmuxSession session(dir_, 80, 25, command);
     const bool shown = eventually(seconds(15), [&] {

@@ -30,6 +30,10 @@ std::vector<pid_t> running(TmuxSession& session, const std::string& executable) 
 
 }  // namespace
 
+std::string noteStatus(const std::string& path) {
+    return "echo $? > " + path + ".new; mv " + path + ".new " + path;
+}
+
 std::optional<pid_t> findPaneProgram(TmuxSession& session, const std::string& executable,
                                      const std::function<bool()>& ended,
                                      std::chrono::milliseconds timeout) {

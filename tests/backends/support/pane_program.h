@@ -11,6 +11,10 @@
 
 namespace medref::testing {
 
+// Shell words that note the last command's status in the file at `path`,
+// whole or not at all: a reader that sees the file never sees it empty.
+std::string noteStatus(const std::string& path);
+
 // The program a pane's shell was told to run, told apart from the shell and
 // from anything else it runs (an stty before or after) by its executable.
 // Waits for it to appear below the shell until the timeout, or until ended()
