@@ -1,6 +1,6 @@
 // The notes on the medical abbreviations, tied to their pages and rows.
 
-#include "content/content_notes.h"
+#include "content/abbrev_section.h"
 
 namespace medref {
 namespace {

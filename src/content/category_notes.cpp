@@ -1,6 +1,6 @@
 // The notes on the general drug categories.
 
-#include "content/content_notes.h"
+#include "content/category_section.h"
 
 namespace medref {
 namespace {

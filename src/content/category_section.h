@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/content_notes.h"
 #include "content/page.h"
 
 namespace medref {
@@ -9,5 +10,8 @@ namespace medref {
 // The general drug categories: six pages read in order.
 extern const std::array<Page, 6> CategoryPages;
 extern const PageSequence CategorySequence;
+
+// The notes on its pages.
+extern const SectionNotes CategoryNotes;
 
 }  // namespace medref

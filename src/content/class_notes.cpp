@@ -1,6 +1,6 @@
 // The notes on the drug classification pages.
 
-#include "content/content_notes.h"
+#include "content/class_section.h"
 
 namespace medref {
 namespace {

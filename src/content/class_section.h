@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/content_notes.h"
 #include "content/page.h"
 
 namespace medref {
@@ -11,5 +12,8 @@ namespace medref {
 // the table too, though no menu choice shows it.
 extern const std::array<TextLine, 9> ClassMenuLines;
 extern const std::array<Page, 14> ClassPages;  // page n at index n - 1
+
+// The notes on its pages.
+extern const SectionNotes ClassNotes;
 
 }  // namespace medref

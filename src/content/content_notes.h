@@ -39,19 +39,7 @@ struct SectionNotes {
     std::span<const NoteGroup> groups;
 };
 
-// The notes on each section's pages. ScreenNotes covers the program's own
-// screens, counted as: 1 title notice, 2 main menu, 3 abbreviations menu,
-// 4 suffixes menu, 5 CPR and laboratory menu, 6 classifications menu,
-// 7 closing notice. LabNotes counts lab tests page 1, page 2, then the lab
-// values page.
-extern const SectionNotes AbbrevNotes;
-extern const SectionNotes CategoryNotes;
-extern const SectionNotes SuffixNotes;
-extern const SectionNotes CprNotes;
-extern const SectionNotes LabNotes;
-extern const SectionNotes HotlineNotes;
-extern const SectionNotes ClassNotes;
-extern const SectionNotes ScreenNotes;
+// A section's notes are declared in its own header, beside its pages.
 
 // What the notes are and how far to trust them, ahead of every section.
 extern const std::string_view NotesPreface;

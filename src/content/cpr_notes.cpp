@@ -1,6 +1,6 @@
 // The notes on the CPR and diabetic page.
 
-#include "content/content_notes.h"
+#include "content/cpr_section.h"
 
 namespace medref {
 namespace {

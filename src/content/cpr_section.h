@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/content_notes.h"
 #include "content/page.h"
 
 namespace medref {
@@ -12,5 +13,10 @@ extern const Page CprDiabeticPage;               // menu choice 1
 extern const Page LabValuesPage;                 // menu choice 3, with the grid overlay
 extern const std::array<Page, 2> LabTestsPages;  // menu choice 2, read in order
 extern const PageSequence LabTestsSequence;
+
+// The notes on the CPR page, and on the lab pages counted as tests page 1,
+// page 2, then the values page.
+extern const SectionNotes CprNotes;
+extern const SectionNotes LabNotes;
 
 }  // namespace medref

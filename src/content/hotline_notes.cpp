@@ -1,6 +1,6 @@
 // The notes on the hot-line numbers: all are historical.
 
-#include "content/content_notes.h"
+#include "content/hotline_page.h"
 
 namespace medref {
 namespace {

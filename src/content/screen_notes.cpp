@@ -1,6 +1,6 @@
 // The notes on the title notice and the menus.
 
-#include "content/content_notes.h"
+#include "content/program_screens.h"
 
 namespace medref {
 namespace {

@@ -1,6 +1,6 @@
 // The notes on the medical suffixes and prefixes.
 
-#include "content/content_notes.h"
+#include "content/suffix_section.h"
 
 namespace medref {
 namespace {

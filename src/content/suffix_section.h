@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/content_notes.h"
 #include "content/page.h"
 
 namespace medref {
@@ -9,5 +10,8 @@ namespace medref {
 // Medical suffixes and prefixes: the menu's eight lines and the five pages.
 extern const std::array<TextLine, 8> SuffixMenuLines;
 extern const std::array<Page, 5> SuffixPages;  // page n at index n - 1
+
+// The notes on its pages.
+extern const SectionNotes SuffixNotes;
 
 }  // namespace medref

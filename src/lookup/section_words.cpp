@@ -3,6 +3,13 @@
 
 #include "lookup/section_words.h"
 
+#include "content/abbrev_section.h"
+#include "content/category_section.h"
+#include "content/class_section.h"
+#include "content/cpr_section.h"
+#include "content/hotline_page.h"
+#include "content/program_screens.h"
+#include "content/suffix_section.h"
 #include "navigation/menus.h"
 #include "navigation/notices.h"
 

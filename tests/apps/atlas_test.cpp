@@ -13,9 +13,11 @@
 #include <string>
 
 #include "atlas_writer.h"
-#include "content/content_notes.h"
+#include "content/class_section.h"
 #include "lookup/reference.h"
+#include "navigation/menus.h"
 #include "navigation/screen_registry.h"
+#include "support/main_menu_choices.h"
 #include "tour_keys.h"
 
 namespace medref {
@@ -51,28 +53,65 @@ class AtlasTest : public ::testing::Test {
                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
-TEST_F(AtlasTest, TheTourShowsEveryScreenOfTheSystem) {
+// How the atlas should capture a page: at its prompt, or at its hold.
+std::string captureOf(const std::string& name, const Page& page) {
+    return page.ending.kind == PageEnding::Kind::ContinuePrompt
+               ? name
+               : name + "/" + std::to_string(page.ending.holdSeconds);
+}
+
+// What the tour shows, in order: the title, the main menu and its notice,
+// then each section as the main menu numbers them, its menu, every page a
+// choice shows and its menu's notice, and the closing notice.
+std::string tourCaptures() {
+    std::string out =
+        "title/4 main-menu main-menu-notice/" + std::to_string(MainMenu.notice.holdSeconds);
+    for (const RegisteredSection& entry : registeredSections()) {
+        const Section& section = *entry.section;
+        if (section.menu != nullptr) {
+            out += " " + std::string(section.menu->name);
+        }
+        for (const PageTable* table : section.tables) {
+            for (std::size_t i = 0; i < table->shownCount(); ++i) {
+                out += " " + captureOf(registeredPageName(table->pages[i]), table->pages[i]);
+            }
+        }
+        if (section.menu != nullptr) {
+            out += " " + std::string(section.menu->notice.name) + "/" +
+                   std::to_string(section.menu->notice.holdSeconds);
+        }
+    }
+    return out + " closing-notice/3";
+}
+
+// The tour opens with a wrong number for the main menu's notice; a section
+// that takes that number would send the rest of the tour astray.
+TEST(TourKeys, StartWithTheMainMenusFirstWrongNumber) {
+    const std::string keys(TourKeys);
+    // A key script: the answer's digits, then Enter written as \r.
+    const std::string first = keys.substr(0, keys.find("\\r"));
+    EXPECT_EQ(first, std::to_string(testing::firstWrongNumber()))
+        << "tools/tour-keys.txt starts with " << first
+        << ", which is no longer a wrong number at the main menu: start it with "
+        << testing::firstWrongNumber() << ", then visit the new section's screens in the main "
+        << "menu's order, before the last 7 (Quit)";
+}
+
+TEST_F(AtlasTest, TheTourShowsEveryScreenOfTheProgram) {
     const AtlasResult result = writeAtlas(folder, TourKeys);
     EXPECT_TRUE(result.complete())
-        << "missing: " << joined(result.missing) << "; unknown: " << result.unknownScreens;
+        << "the tour of tools/tour-keys.txt never shows " << joined(result.missing)
+        << " (unknown screens: " << result.unknownScreens
+        << "): add the keys that reach them, in the main menu's order, before its last 7 (Quit)";
     EXPECT_EQ(result.program.reason, EndReason::ClosingNotice);
-    EXPECT_EQ(captures(result),
-              "title/4 main-menu main-menu-notice/2 category-page-01 category-page-02 "
-              "category-page-03 category-page-04 category-page-05 category-page-06/10 "
-              "abbrev-menu abbrev-page-01/10 abbrev-page-02/10 abbrev-page-03/10 "
-              "abbrev-page-04/10 abbrev-page-05/10 abbrev-page-06/10 abbrev-page-07/10 "
-              "abbrev-page-08/10 abbrev-page-09/10 abbrev-page-10/10 abbrev-notice/2 "
-              "suffix-menu suffix-page-01/15 suffix-page-02/15 suffix-page-03/15 "
-              "suffix-page-04/15 suffix-page-05/15 suffix-notice/2 cpr-menu cpr-page/10 "
-              "lab-tests-page-01 lab-tests-page-02/10 lab-values/10 cpr-notice/2 class-menu "
-              "class-page-01/10 class-page-02/10 class-page-03/10 class-page-04/10 "
-              "class-page-05/10 class-page-06/10 class-page-07/10 class-page-08/10 "
-              "class-page-09/10 class-page-10/10 class-page-11/10 class-page-12/10 "
-              "class-page-13/10 class-notice/2 hotline/15 closing-notice/3");
+    EXPECT_EQ(captures(result), tourCaptures())
+        << "tools/tour-keys.txt should show each screen once, the sections in the main menu's "
+           "order, each page a choice shows, then the menu's wrong-number notice";
 }
 
 TEST_F(AtlasTest, EachScreenIsOneNumberedFileShownInOrderByTheIndex) {
-    const AtlasResult result = writeAtlas(folder, "8\r6\r7\r");
+    const AtlasResult result =
+        writeAtlas(folder, testing::answer(testing::firstWrongNumber()) + "6\r7\r");
     ASSERT_EQ(result.entries.size(), 5u);
     std::ifstream in(folder / "index.html");
     std::stringstream html;
@@ -95,7 +134,7 @@ TEST_F(AtlasTest, EachScreenIsOneNumberedFileShownInOrderByTheIndex) {
 
 TEST_F(AtlasTest, NoticesAreNamedAfterTheMenuThatBroughtThem) {
     struct Case {
-        const char* keys;
+        std::string keys;
         const char* captures;
     };
     // The CPR, suffix and classification notices share one text.
@@ -103,7 +142,8 @@ TEST_F(AtlasTest, NoticesAreNamedAfterTheMenuThatBroughtThem) {
              Case{"4\r5\r4\r3\r7\r6\r7\r",
                   "title/4 main-menu cpr-menu cpr-notice/2 suffix-menu suffix-notice/2 "
                   "closing-notice/3"},
-             Case{"5\r15\r14\r4\r5\r4\r2\r11\r20\r8\r7\r",
+             Case{"5\r15\r14\r4\r5\r4\r2\r11\r20\r" + testing::answer(testing::firstWrongNumber()) +
+                      "7\r",
                   "title/4 main-menu class-menu class-notice/2 cpr-menu cpr-notice/2 "
                   "abbrev-menu abbrev-notice/2 main-menu-notice/2 closing-notice/3"},
          }) {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "content/content_notes.h"
+#include "content/class_section.h"
 
 namespace medref {
 namespace {

@@ -19,6 +19,7 @@
 #include "content/program_screens.h"
 #include "content/quoted_lines.h"
 #include "content/suffix_section.h"
+#include "navigation/screen_registry.h"
 #include "support/content_checks.h"
 
 namespace medref {
@@ -77,23 +78,41 @@ bool isListed(std::string_view table, int page, const TextLine& line) {
     return false;
 }
 
-// 715 lines in all: 173 kept from the historical reference, the rest written.
+// Every screen of the program, as the registry finds them.
+std::vector<Table> everyRegisteredScreen() {
+    std::vector<Table> out;
+    for (const RegisteredNotice& notice : registeredNotices()) {
+        out.push_back({notice.name, {notice.lines}});
+    }
+    for (const Menu* menu : registeredMenus()) {
+        out.push_back({menu->name, {menu->lines}});
+    }
+    for (const PageTable* table : registeredPages()) {
+        Table lines{table->name, {}};
+        for (const Page& page : table->pages) {
+            lines.screens.push_back(page.lines);
+        }
+        out.push_back(lines);
+    }
+    return out;
+}
+
+// Each line is kept from the historical reference or written for this
+// edition, and every listed line is quoted exactly once on some screen.
 TEST(LineOrigins, EveryLineIsQuotedOrWritten) {
     int quoted = 0;
-    int written = 0;
-    for (const Table& table : everyTable()) {
+    for (const Table& table : everyRegisteredScreen()) {
         for (std::size_t i = 0; i < table.screens.size(); ++i) {
             for (const TextLine& line : table.screens[i]) {
                 const bool known =
                     line.origin == LineOrigin::Quoted || line.origin == LineOrigin::Written;
                 EXPECT_TRUE(known) << where(screenName(table, i), line) << " has no origin";
                 quoted += line.origin == LineOrigin::Quoted ? 1 : 0;
-                written += line.origin == LineOrigin::Written ? 1 : 0;
             }
         }
     }
-    EXPECT_EQ(quoted, 173);
-    EXPECT_EQ(written, 542);
+    EXPECT_EQ(quoted, static_cast<int>(std::size(QuotedLines)))
+        << "the lines marked Quoted should be exactly those of src/content/quoted_lines.h";
 }
 
 TEST(LineOrigins, LinesMarkedQuotedAreListed) {
@@ -113,7 +132,7 @@ TEST(LineOrigins, LinesMarkedQuotedAreListed) {
 // The screens show code page 437 and the lookup commands write UTF-8 from it;
 // the program's own text keeps to printable ASCII, where the two agree.
 TEST(LineOrigins, EveryLineIsPrintableAscii) {
-    for (const Table& table : everyTable()) {
+    for (const Table& table : everyRegisteredScreen()) {
         for (std::size_t i = 0; i < table.screens.size(); ++i) {
             for (const TextLine& line : table.screens[i]) {
                 const bool printable = std::all_of(line.text.begin(), line.text.end(),

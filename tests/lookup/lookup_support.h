@@ -1,8 +1,8 @@
 #pragma once
 
 // Runs lookup commands in the test's own process, and finds the screens the
-// output names in the content tables themselves (not in the lookup's list),
-// so that a wrong place in the output shows as a failure.
+// output names in the page tables themselves (not in the lookup's own
+// numbering of them), so that a wrong place in the output shows as a failure.
 
 #include <regex>
 #include <span>
@@ -11,14 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "content/abbrev_section.h"
-#include "content/category_section.h"
-#include "content/class_section.h"
-#include "content/cpr_section.h"
-#include "content/hotline_page.h"
-#include "content/program_screens.h"
-#include "content/suffix_section.h"
 #include "lookup/lookup.h"
+#include "lookup/section_words.h"
+#include "navigation/screen_registry.h"
 
 namespace medref::lookup::testing {
 
@@ -26,29 +21,40 @@ inline LookupOutcome run(std::vector<std::string_view> arguments, LookupEnvironm
     return runLookup(arguments, env);
 }
 
-// The lines of the screen a section name and page number stand for.
+// The lines of the screen a section name and page number stand for: the
+// pages of the section's tables one after the other, held pages too, as the
+// tables themselves hold them; for "menus", the program's own screens.
 inline std::span<const TextLine> screenOf(std::string_view section, int page) {
-    const auto at = [page](auto& pages) -> std::span<const TextLine> {
-        if (page < 1 || static_cast<std::size_t>(page) > pages.size()) return {};
-        return pages[static_cast<std::size_t>(page - 1)].lines;
-    };
-    if (section == "abbreviations") return at(AbbrevPages);
-    if (section == "categories") return at(CategoryPages);
-    if (section == "suffixes") return at(SuffixPages);
-    if (section == "classifications") return at(ClassPages);
-    if (section == "cpr") return page == 1 ? CprDiabeticPage.lines : std::span<const TextLine>{};
-    if (section == "hotline") return page == 1 ? HotlinePage.lines : std::span<const TextLine>{};
-    if (section == "lab") {
-        if (page == 1) return LabTestsPages[0].lines;
-        if (page == 2) return LabTestsPages[1].lines;
-        if (page == 3) return LabValuesPage.lines;
+    if (page < 1) {
         return {};
     }
-    if (section == "menus") {
-        const std::span<const TextLine> menus[] = {
-            TitleNoticeLines, MainMenuLines,  AbbrevMenuLines,   SuffixMenuLines,
-            CprMenuLines,     ClassMenuLines, ClosingNoticeLines};
-        return page >= 1 && page <= 7 ? menus[page - 1] : std::span<const TextLine>{};
+    auto index = static_cast<std::size_t>(page - 1);
+    if (section == ownScreensWords().name) {
+        const std::span<const OwnScreenWords> screens = ownScreenWords();
+        if (index >= screens.size()) {
+            return {};
+        }
+        const OwnScreenWords& screen = screens[index];
+        if (screen.menu != nullptr) {
+            return screen.menu->lines;
+        }
+        for (const RegisteredNotice& notice : registeredNotices()) {
+            if (notice.name == screen.notice) {
+                return notice.lines;
+            }
+        }
+        return {};
+    }
+    for (const SectionWords& words : sectionWords()) {
+        if (words.name != section) {
+            continue;
+        }
+        for (const TableWords& table : words.tables) {
+            if (index < table.table->pages.size()) {
+                return table.table->pages[index].lines;
+            }
+            index -= table.table->pages.size();
+        }
     }
     return {};
 }

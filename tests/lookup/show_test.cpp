@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lookup/reference.h"
+#include "lookup/section_words.h"
 #include "lookup_support.h"
 
 namespace medref::lookup {
@@ -171,10 +172,14 @@ TEST(Show, UnknownSectionsAndPagesSayWhatThereIs) {
         std::vector<std::string_view> arguments;
         std::string message;
     };
+    // Every section in the main menu's order, then the program's own screens.
+    std::string sections;
+    for (const SectionWords& section : sectionWords()) {
+        sections += std::string(section.name) + ", ";
+    }
+    sections += std::string(ownScreensWords().name) + "\n";
     const Case cases[] = {
-        {{"show", "drugs"},
-         "medref: no section 'drugs'; the sections are: categories, abbreviations, suffixes, cpr, "
-         "lab, classifications, hotline, menus\n"},
+        {{"show", "drugs"}, "medref: no section 'drugs'; the sections are: " + sections},
         {{"show", "lab", "4"},
          "medref: lab has no page '4'; its pages are 1 (tests-1), 2 (tests-2), 3 (values)\n"},
         {{"show", "abbreviations", "0"},
@@ -187,8 +192,7 @@ TEST(Show, UnknownSectionsAndPagesSayWhatThereIs) {
         {{"show",
           "\x9b"
           "2J"},
-         "medref: no section '?2J'; the sections are: categories, abbreviations, suffixes, cpr, "
-         "lab, classifications, hotline, menus\n"},
+         "medref: no section '?2J'; the sections are: " + sections},
     };
     for (const Case& c : cases) {
         const LookupOutcome o = run(c.arguments);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "navigation/menus.h"
+#include "support/main_menu_choices.h"
 #include "support/printers.h"
 
 namespace medref {
@@ -20,10 +21,13 @@ struct RuleCase {
 
 TEST(MatchRule, TheFirstMatchingRuleDecidesAndBoundsAreExact) {
     const float justAbove20 = std::nextafter(20.0f, 21.0f);
+    // The main menu's wrong numbers start past its last section.
+    const auto wrong = static_cast<float>(testing::firstWrongNumber());
     const RuleCase cases[] = {
-        {&MainMenu, 8, ActionKind::WrongNumber},
+        {&MainMenu, wrong, ActionKind::WrongNumber},
         {&MainMenu, 1000, ActionKind::WrongNumber},
-        {&MainMenu, 8.5f, ActionKind::WrongNumber},
+        {&MainMenu, wrong + 0.5f, ActionKind::WrongNumber},
+        {&MainMenu, wrong - 0.5f, ActionKind::EndProgram},
         {&MainMenu, 1001, ActionKind::EndProgram},
         {&MainMenu, 7.5f, ActionKind::EndProgram},
         {&MainMenu, 0, ActionKind::EndProgram},
@@ -68,8 +72,9 @@ TEST(MatchRule, EveryListedEntryOpensSomethingAndEveryShownPageExists) {
         int last;
     };
     for (const Entries e :
-         {Entries{&MainMenu, 1, 7}, Entries{&AbbrevMenu, 1, 10}, Entries{&AbbrevMenu, 20, 20},
-          Entries{&SuffixMenu, 1, 6}, Entries{&CprMenu, 1, 4}, Entries{&ClassMenu, 1, 14}}) {
+         {Entries{&MainMenu, 1, testing::firstWrongNumber() - 1}, Entries{&AbbrevMenu, 1, 10},
+          Entries{&AbbrevMenu, 20, 20}, Entries{&SuffixMenu, 1, 6}, Entries{&CprMenu, 1, 4},
+          Entries{&ClassMenu, 1, 14}}) {
         for (int n = e.first; n <= e.last; ++n) {
             const ChoiceAction action = matchRule(*e.menu, static_cast<float>(n));
             EXPECT_NE(action.kind, ActionKind::WrongNumber) << e.menu->name << " " << n;

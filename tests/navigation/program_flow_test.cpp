@@ -3,18 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "support/main_menu_choices.h"
 #include "support/run_log.h"
 #include "support/screen_names.h"
 
 namespace medref {
 namespace {
 
+using testing::answer;
+using testing::firstWrongNumber;
 using testing::joined;
 using testing::runWithKeys;
 using testing::screenNames;
 
 struct FlowCase {
-    const char* keys;
+    std::string keys;
     const char* screens;  // every hold and prompt, in order
     EndReason end;
 };
@@ -30,13 +33,19 @@ void expectFlows(std::initializer_list<FlowCase> cases) {
     }
 }
 
+// The wrong numbers start past the last section, so they are taken from the
+// main menu's rules rather than written here: a section added moves them.
 TEST(MainMenu, AnswersFollowTheRulesInOrder) {
+    const int wrong = firstWrongNumber();
+    ASSERT_GT(wrong, 1) << "the main menu has no wrong-number rule";
+    const std::string halfPastWrong = std::to_string(wrong) + ".5\r";
     expectFlows({
         {"7\r", "title main-menu closing-notice", EndReason::ClosingNotice},
-        {"8\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
-        {"9\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
+        {answer(wrong), "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
+        {answer(wrong + 1), "title main-menu main-menu-notice main-menu",
+         EndReason::ScriptExhausted},
         {"1000\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
-        {"8.5\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
+        {halfPastWrong, "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
         {"12abc\r", "title main-menu main-menu-notice main-menu", EndReason::ScriptExhausted},
         {"1001\r", "title main-menu", EndReason::UnmatchedNumber},
         {"7.5\r", "title main-menu", EndReason::UnmatchedNumber},
@@ -53,7 +62,7 @@ TEST(MainMenu, AnswersFollowTheRulesInOrder) {
 }
 
 TEST(MainMenu, TheHoldsLastTheirTicks) {
-    const testing::RunLog log = runWithKeys("8\r7\r");
+    const testing::RunLog log = runWithKeys(answer(firstWrongNumber()) + "7\r");
     ASSERT_EQ(joined(screenNames(log)),
               "title main-menu main-menu-notice main-menu closing-notice");
     EXPECT_EQ(log.steps[0].ticks, 73);
@@ -62,7 +71,7 @@ TEST(MainMenu, TheHoldsLastTheirTicks) {
 }
 
 TEST(MainMenu, TheNoticesAndTheClosingNoticeShowTheirText) {
-    const testing::RunLog log = runWithKeys("8\r7\r");
+    const testing::RunLog log = runWithKeys(answer(firstWrongNumber()) + "7\r");
     const testing::Step& notice = log.steps[2];
     EXPECT_EQ(notice.rows[9].substr(5, 32), "You entered an incorrect number!");
     const testing::Step& closing = log.steps[4];
