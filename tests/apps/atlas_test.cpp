@@ -92,9 +92,9 @@ TEST(TourKeys, StartWithTheMainMenusFirstWrongNumber) {
     const std::string first = keys.substr(0, keys.find("\\r"));
     EXPECT_EQ(first, std::to_string(testing::firstWrongNumber()))
         << "tools/tour-keys.txt starts with " << first
-        << ", which is no longer a wrong number at the main menu: start it with "
-        << testing::firstWrongNumber() << ", then visit the new section's screens in the main "
-        << "menu's order, before the last 7 (Quit)";
+        << ", but the main menu's first wrong number is " << testing::firstWrongNumber()
+        << ": start it with that, then visit a new section's screens in the main menu's order, "
+        << "before the last 7 (Quit)";
 }
 
 TEST_F(AtlasTest, TheTourShowsEveryScreenOfTheProgram) {

@@ -42,7 +42,8 @@ TEST(SectionWords, EveryTableOfTheRegistryIsInExactlyOneSection) {
     }
     for (const auto& [table, count] : uses) {
         ADD_FAILURE() << "the reference names the table " << table->name
-                      << ", which no section of the main menu lists";
+                      << ", which no section of the main menu lists: give its section a rule "
+                         "in the main menu's rules, src/navigation/menus.cpp";
     }
 }
 

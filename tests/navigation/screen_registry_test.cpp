@@ -75,6 +75,18 @@ TEST(ScreenRegistry, TheMainMenuOffersAndOpensEachSectionByItsNumber) {
         EXPECT_TRUE(offered) << entry.section->name << " opens at choice " << entry.choice
                              << ", but no line of the main menu (MainMenuLines) offers " << label;
     }
+    // The other way round: each choice a line offers has a rule that acts on it.
+    for (const TextLine& line : MainMenuLines) {
+        if (!line.text.starts_with("(")) {
+            continue;
+        }
+        const int choice = std::stoi(std::string(line.text.substr(1)));
+        const ActionKind kind = matchRule(MainMenu, static_cast<float>(choice)).kind;
+        EXPECT_TRUE(kind == ActionKind::OpenSection || kind == ActionKind::CloseProgram)
+            << "the main menu's line \"" << line.text << "\" offers " << choice
+            << ", but no rule opens a section there: give it its rule in MainMenuRules, "
+               "src/navigation/menus.cpp, before the wrong-number rule takes it";
+    }
 }
 
 // The pages that the section's own choices show.
