@@ -73,7 +73,8 @@ TEST(ScreenRegistry, TheMainMenuOffersAndOpensEachSectionByItsNumber) {
             offered = offered || line.text.find(label) != std::string_view::npos;
         }
         EXPECT_TRUE(offered) << entry.section->name << " opens at choice " << entry.choice
-                             << ", but no line of the main menu (MainMenuLines) offers " << label;
+                             << ", but no line of the main menu offers " << label
+                             << ": give it its line in src/content/program_screens.cpp";
     }
     // The other way round: each choice a line offers has a rule that acts on it.
     for (const TextLine& line : MainMenuLines) {
