@@ -19,7 +19,9 @@ namespace {
 // The same word 60,000 times, as a command line can hold it.
 std::string repeated(std::string_view word) {
     std::string out;
-    for (int i = 0; i < 60000; ++i) out.append(word).append(" ");
+    for (int i = 0; i < 60000; ++i) {
+        out.append(word).append(" ");
+    }
     return out;
 }
 

@@ -13,7 +13,7 @@
 namespace medref {
 namespace {
 
-enum class Work { FillOnly, DrawAndFill };
+enum class Work : std::uint8_t { FillOnly, DrawAndFill };
 
 // A colour other than the given two, so that alternate fills of one region
 // each find it holding none of their own colour, as a fresh screen would.

@@ -160,7 +160,9 @@ TEST_F(AtlasTest, NoticesAreNamedAfterTheMenuThatBroughtThem) {
 TEST_F(AtlasTest, TheIndexShowsTheNotesUnderEachScreen) {
     const AtlasResult result = writeAtlas(folder, TourKeys);
     std::size_t listed = 0;
-    for (const AtlasEntry& e : result.entries) listed += e.notes.size();
+    for (const AtlasEntry& e : result.entries) {
+        listed += e.notes.size();
+    }
     std::size_t expected = 0;
     for (const lookup::ReferenceSection& section : lookup::referenceSections()) {
         for (const LineNote& note : section.notes.lines) {

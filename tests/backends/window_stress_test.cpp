@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,8 @@ using std::chrono::seconds;
 
 constexpr int Lanes = 12;
 
-enum class Moment { TitleNotice, MainMenuPrompt, HeldPage };
-enum class Ending { Close, Destroy, KillClient };
+enum class Moment : std::uint8_t { TitleNotice, MainMenuPrompt, HeldPage };
+enum class Ending : std::uint8_t { Close, Destroy, KillClient };
 
 struct Case {
     Moment moment;

@@ -49,7 +49,9 @@ constexpr struct {
 
 bool isOffColumn(int pageNumber, int row) {
     for (const auto& c : OffColumn) {
-        if (c.page == pageNumber && c.row == row) return true;
+        if (c.page == pageNumber && c.row == row) {
+            return true;
+        }
     }
     return false;
 }
@@ -66,12 +68,18 @@ struct Split {
 Split split(std::string_view text) {
     Split s;
     s.leadingBlanks = text.find_first_not_of(' ');
-    if (s.leadingBlanks == std::string_view::npos) return {};
+    if (s.leadingBlanks == std::string_view::npos) {
+        return {};
+    }
     const std::size_t gapAt = text.find("  ", s.leadingBlanks);
-    if (gapAt == std::string_view::npos) return s;
+    if (gapAt == std::string_view::npos) {
+        return s;
+    }
     s.left = text.substr(s.leadingBlanks, gapAt - s.leadingBlanks);
     s.rightOffset = text.find_first_not_of(' ', gapAt);
-    if (s.rightOffset == std::string_view::npos) return s;
+    if (s.rightOffset == std::string_view::npos) {
+        return s;
+    }
     s.gap = s.rightOffset - gapAt;
     s.right = text.substr(s.rightOffset);
     return s;

@@ -461,7 +461,9 @@ TEST(ClassPages, NoDrugNameRepeats) {
     std::map<std::string_view, int> seen;
     for (const Page& page : ClassPages) {
         for (const TextLine& line : page.lines) {
-            for (std::string_view name : drugNames(line.text)) ++seen[name];
+            for (std::string_view name : drugNames(line.text)) {
+                ++seen[name];
+            }
         }
     }
     for (const auto& [name, count] : seen) {
@@ -473,7 +475,9 @@ TEST(ClassPages, NoDrugNameRepeats) {
 TEST(ClassPages, UnquotedLinesSeparateNamesFromClassesWithFourDashes) {
     for (std::size_t i = 0; i < ClassPages.size(); ++i) {
         for (const TextLine& line : ClassPages[i].lines) {
-            if (line.origin == LineOrigin::Quoted) continue;
+            if (line.origin == LineOrigin::Quoted) {
+                continue;
+            }
             const std::size_t dashes = line.text.find("----");
             ASSERT_NE(dashes, std::string_view::npos) << where(pageName(i), line);
             EXPECT_GT(dashes, 0u) << where(pageName(i), line);

@@ -30,7 +30,9 @@ struct NotedSection {
 template <std::size_t N>
 std::vector<std::span<const TextLine>> linesOf(const std::array<Page, N>& pages) {
     std::vector<std::span<const TextLine>> out;
-    for (const Page& page : pages) out.push_back(page.lines);
+    for (const Page& page : pages) {
+        out.push_back(page.lines);
+    }
     return out;
 }
 
@@ -60,11 +62,15 @@ std::string where(const NotedSection& s, const LineNote& note) {
 // Printable ASCII, paragraphs split by single line breaks, no paragraph
 // starting or ending with a blank and no doubled blanks.
 bool cleanText(std::string_view text) {
-    if (text.empty() || text.front() == '\n' || text.back() == '\n') return false;
+    if (text.empty() || text.front() == '\n' || text.back() == '\n') {
+        return false;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\n') {
-            if (text[i + 1] == '\n' || text[i - 1] == ' ' || text[i + 1] == ' ') return false;
+            if (text[i + 1] == '\n' || text[i - 1] == ' ' || text[i + 1] == ' ') {
+                return false;
+            }
         } else if (c < 32 || c > 126) {
             return false;
         }

@@ -188,9 +188,13 @@ struct Entry {
 std::pair<Entry, Entry> splitLine(const TextLine& line) {
     const std::string_view text = line.text;
     const std::size_t gap = text.find("  ");
-    if (gap == std::string_view::npos) return {{std::string(text), line.column}, {"", 0}};
+    if (gap == std::string_view::npos) {
+        return {{std::string(text), line.column}, {"", 0}};
+    }
     const std::size_t second = text.find_first_not_of(' ', gap);
-    if (second == std::string_view::npos) return {{std::string(text), line.column}, {"", 0}};
+    if (second == std::string_view::npos) {
+        return {{std::string(text), line.column}, {"", 0}};
+    }
     return {{std::string(text.substr(0, gap)), line.column},
             {std::string(text.substr(second)), line.column + static_cast<int>(second)}};
 }
@@ -207,7 +211,9 @@ TEST(SuffixPages, TwoEntriesALineSecondAlignedWithTheFirstLine) {
         const int page = static_cast<int>(i) + 1;
         const int alignedColumn = splitLine(SuffixPages[i].lines.front()).second.column;
         for (const TextLine& line : SuffixPages[i].lines) {
-            if (!isEntryLine(line)) continue;
+            if (!isEntryLine(line)) {
+                continue;
+            }
             const auto [left, right] = splitLine(line);
             ASSERT_FALSE(right.text.empty()) << where(pageName(i), line);
             for (const Entry& entry : {left, right}) {
@@ -245,14 +251,18 @@ TEST(SuffixPages, WordPartsAlphabeticalAcrossPagesAndUnique) {
     std::string previousWhere;
     for (std::size_t i = 0; i < SuffixPages.size(); ++i) {
         for (const TextLine& line : SuffixPages[i].lines) {
-            if (!isEntryLine(line)) continue;
+            if (!isEntryLine(line)) {
+                continue;
+            }
             const auto [left, right] = splitLine(line);
             for (const Entry& entry : {left, right}) {
                 const std::string key = sortKey(entry.text);
                 EXPECT_FALSE(key.empty()) << where(pageName(i), line);
                 EXPECT_TRUE(seen.insert(key).second)
                     << "repeated " << key << " at " << where(pageName(i), line);
-                if (outOfOrder.contains(key)) continue;
+                if (outOfOrder.contains(key)) {
+                    continue;
+                }
                 EXPECT_LT(previous, key)
                     << key << " at " << where(pageName(i), line) << " after " << previousWhere;
                 previous = key;

@@ -25,12 +25,18 @@ std::set<std::string> offered(const std::string& line) {
     const std::string command = "bash -c '" + script + "' completion '" + line + "' 2>/dev/null";
     std::set<std::string> words;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return words;
+    if (pipe == nullptr) {
+        return words;
+    }
     std::array<char, 256> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
         std::string word(buffer.data());
-        if (!word.empty() && word.back() == '\n') word.pop_back();
-        if (!word.empty()) words.insert(word);
+        if (!word.empty() && word.back() == '\n') {
+            word.pop_back();
+        }
+        if (!word.empty()) {
+            words.insert(word);
+        }
     }
     ::pclose(pipe);
     return words;
@@ -39,7 +45,7 @@ std::set<std::string> offered(const std::string& line) {
 TEST(Completion, CommandsAndOptions) {
     EXPECT_EQ(offered("medref "),
               (std::set<std::string>{"find", "show", "export", "help", "--window", "--terminal",
-                                      "--help", "--version"}));
+                                     "--help", "--version"}));
     EXPECT_EQ(offered("medref help "), (std::set<std::string>{"find", "show", "export"}));
     EXPECT_EQ(offered("medref export --format="),
               (std::set<std::string>{"text", "markdown", "json"}));
@@ -55,7 +61,9 @@ TEST(Completion, EverySectionAndPageAsShowTakesThem) {
             pages.insert(std::to_string(p + 1));
             pages.emplace(section.pages[p].name);
             // A table's name, which stands for all its pages.
-            if (!section.pages[p].table.empty()) pages.emplace(section.pages[p].table);
+            if (!section.pages[p].table.empty()) {
+                pages.emplace(section.pages[p].table);
+            }
         }
         EXPECT_EQ(offered("medref show " + std::string(section.name) + " "), pages) << section.name;
     }

@@ -23,9 +23,13 @@ using testing::screenOf;
 std::string storedRow(std::string_view section, int page, int row) {
     std::string text;
     for (const TextLine& line : screenOf(section, page)) {
-        if (line.row != row) continue;
+        if (line.row != row) {
+            continue;
+        }
         const auto at = static_cast<std::size_t>(line.column - 1);
-        if (text.size() < at) text.resize(at, ' ');
+        if (text.size() < at) {
+            text.resize(at, ' ');
+        }
         text.replace(at, std::min(line.text.size(), text.size() - at), line.text);
     }
     return text;
@@ -207,7 +211,9 @@ TEST(Find, TableOfQueries) {
         EXPECT_EQ(o.err, "") << c.what;
         std::vector<std::string> lines;
         std::istringstream in(o.out);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
         const Answer& a = c.answer;
         std::size_t at = 0;
         if (c.where == Where::Anywhere) {
@@ -247,7 +253,9 @@ TEST(Find, TableOfQueries) {
         std::vector<std::string> kinds;
         for (; at < lines.size() && !lines[at].empty() && foundLines(lines[at] + "\n").empty();
              ++at) {
-            if (std::string kind = noteKindOf(lines[at]); !kind.empty()) kinds.push_back(kind);
+            if (std::string kind = noteKindOf(lines[at]); !kind.empty()) {
+                kinds.push_back(kind);
+            }
         }
         EXPECT_EQ(kinds, std::vector<std::string>(a.noteKinds.begin(), a.noteKinds.end()))
             << c.what;
@@ -304,7 +312,9 @@ struct Refusal {
 // a literal added to a std::string.
 std::string differentWords(int count) {
     std::string words;
-    for (int i = 0; i < count; ++i) words.append("w").append(std::to_string(i)).append(" ");
+    for (int i = 0; i < count; ++i) {
+        words.append("w").append(std::to_string(i)).append(" ");
+    }
     return words;
 }
 
@@ -395,7 +405,9 @@ TEST(Find, RefusalsAndMessages) {
 // times is one word, and more than the most words ends the search early.
 TEST(Find, HugeRepeatedInputIsOneWord) {
     std::string many;
-    for (int i = 0; i < 60000; ++i) many += "prn ";
+    for (int i = 0; i < 60000; ++i) {
+        many += "prn ";
+    }
     const LookupOutcome repeated = run({"find", many, many, many});
     EXPECT_EQ(repeated.status, 0);
     EXPECT_EQ(repeated.out, run({"find", "prn"}).out);

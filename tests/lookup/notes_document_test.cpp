@@ -17,7 +17,9 @@ TEST(NotesDocument, TheCommittedFileIsWhatTheDataGives) {
     ASSERT_FALSE(committed.empty());
     if (committed != made) {
         std::size_t at = 0;
-        while (at < made.size() && at < committed.size() && made[at] == committed[at]) ++at;
+        while (at < made.size() && at < committed.size() && made[at] == committed[at]) {
+            ++at;
+        }
         const std::size_t lineStart =
             made.rfind('\n', at) == std::string::npos ? 0 : made.rfind('\n', at) + 1;
         ADD_FAILURE() << "docs/content-notes.md differs from the notes data; write it again with "

@@ -28,11 +28,14 @@ Ran bash(const std::string& script) {
     const std::string command = "MEDREF='" MEDREF_PROGRAM "' bash -c '" + script + "' 2>&1";
     Ran ran;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return ran;
+    if (pipe == nullptr) {
+        return ran;
+    }
     std::array<char, 4096> buffer{};
     std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
         ran.out.append(buffer.data(), n);
+    }
     const int status = ::pclose(pipe);
     ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return ran;
@@ -142,7 +145,9 @@ TEST(LookupProgram, HelpListsTheCommandsAndTheCaveat) {
     for (const char* command : {"medref find", "medref show", "medref export"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     }
-    for (char& c : help) c = c == '\n' ? ' ' : c;
+    for (char& c : help) {
+        c = c == '\n' ? ' ' : c;
+    }
     for (std::string_view sentence : ReferenceCaveat) {
         EXPECT_NE(help.find(sentence), std::string::npos) << sentence;
     }

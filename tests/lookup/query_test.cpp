@@ -33,7 +33,9 @@ TEST(Query, WordsAreSplitAtBlanksAndFolded) {
         const std::optional<Query> q = makeQuery(c.arguments);
         ASSERT_TRUE(q) << c.arguments.front();
         std::vector<std::string> words;
-        for (const QueryWord& w : q->words) words.push_back(w.text);
+        for (const QueryWord& w : q->words) {
+            words.push_back(w.text);
+        }
         EXPECT_EQ(words, c.words) << c.arguments.front();
     }
     for (const std::vector<std::string>& empty :
@@ -150,8 +152,9 @@ TEST(Query, NotesAndCorrectionsRank) {
         if (m) {
             EXPECT_EQ(m->rank, *c.rank) << q->phrase;
             // Only the line's own text is marked.
-            for (const auto& span : m->spans)
+            for (const auto& span : m->spans) {
                 EXPECT_LE(span.second, key.folded.size()) << q->phrase;
+            }
         }
     }
 }

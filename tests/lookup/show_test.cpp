@@ -61,25 +61,35 @@ TEST(Show, EveryPageGivesExactlyItsStoredLinesInOrder) {
             const std::span<const TextLine> lines = screenOf(section, page);
             // Rows top to bottom, a blank output line where the screen skips rows.
             std::vector<int> rows;
-            for (const TextLine& line : lines) rows.push_back(line.row);
+            for (const TextLine& line : lines) {
+                rows.push_back(line.row);
+            }
             std::sort(rows.begin(), rows.end());
             rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
             int left = 80;
-            for (const TextLine& line : lines) left = std::min(left, line.column);
+            for (const TextLine& line : lines) {
+                left = std::min(left, line.column);
+            }
             std::vector<std::string> expected;
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (i > 0 && rows[i] > rows[i - 1] + 1) expected.emplace_back();
+                if (i > 0 && rows[i] > rows[i - 1] + 1) {
+                    expected.emplace_back();
+                }
                 // The margin: q for the historical reference's own lines, w
                 // for lines written for this edition, + for a row with both.
                 bool quoted = false;
                 bool written = false;
                 std::string text;
                 for (const TextLine& line : lines) {
-                    if (line.row != rows[i]) continue;
+                    if (line.row != rows[i]) {
+                        continue;
+                    }
                     quoted = quoted || line.origin == LineOrigin::Quoted;
                     written = written || line.origin == LineOrigin::Written;
                     const auto at = static_cast<std::size_t>(line.column - left);
-                    if (text.size() < at) text.resize(at, ' ');
+                    if (text.size() < at) {
+                        text.resize(at, ' ');
+                    }
                     text.replace(at, line.text.size(), line.text);
                 }
                 const char mark = quoted && written ? '+' : quoted ? 'q' : 'w';
@@ -97,7 +107,9 @@ TEST(Show, AloneItListsEverySectionAndPageName) {
     // Wrapped lines read as one.
     std::string flat;
     for (char c : o.out) {
-        if ((c == ' ' || c == '\n') && !flat.empty() && flat.back() == ' ') continue;
+        if ((c == ' ' || c == '\n') && !flat.empty() && flat.back() == ' ') {
+            continue;
+        }
         flat += c == '\n' ? ' ' : c;
     }
     o.out = flat;

@@ -45,15 +45,19 @@ class ReferenceFont {
   public:
     explicit ReferenceFont(const std::string& path) {
         gzFile file = gzopen(path.c_str(), "rb");
-        if (file == nullptr) throw std::runtime_error("cannot open " + path);
+        if (file == nullptr) {
+            throw std::runtime_error("cannot open " + path);
+        }
         std::vector<std::uint8_t> bytes;
         std::uint8_t chunk[4096];
         int got = 0;
-        while ((got = gzread(file, chunk, sizeof chunk)) > 0)
+        while ((got = gzread(file, chunk, sizeof chunk)) > 0) {
             bytes.insert(bytes.end(), chunk, chunk + got);
+        }
         gzclose(file);
-        if (bytes.size() < 4 || bytes[0] != 0x36 || bytes[1] != 0x04)
+        if (bytes.size() < 4 || bytes[0] != 0x36 || bytes[1] != 0x04) {
             throw std::runtime_error(path);
+        }
         height_ = bytes[3];
         const std::size_t count = (bytes[2] & 1) != 0 ? 512 : 256;
         glyphs_.assign(bytes.begin() + 4, bytes.begin() + 4 + static_cast<long>(count * height_));
@@ -76,7 +80,9 @@ class ReferenceFont {
     // Empty when the font's Unicode table does not list ch.
     Rows glyphOf(char32_t ch) const {
         const auto found = index_.find(ch);
-        if (found == index_.end()) return {};
+        if (found == index_.end()) {
+            return {};
+        }
         const auto first = glyphs_.begin() + static_cast<long>(found->second * height_);
         return {first, first + static_cast<long>(height_)};
     }
@@ -102,10 +108,14 @@ bool drawnHere(std::uint8_t code, int heightPx) {
         code == 0xF0) {
         return true;
     }
-    if (heightPx == 14) return code == 0x14 || code == 0xFC;
+    if (heightPx == 14) {
+        return code == 0x14 || code == 0xFC;
+    }
     // The 8-row font shows these Greek letters with other characters' glyphs.
     for (int greek : {0xE0, 0xE2, 0xE3, 0xE4, 0xE5, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xED, 0xEE}) {
-        if (code == greek) return true;
+        if (code == greek) {
+            return true;
+        }
     }
     return false;
 }
@@ -114,7 +124,9 @@ TEST(Glyphs, EveryOtherCodeShowsTheFontsGlyphForItsCharacter) {
     for (const CellSize& size : Sizes) {
         for (int code = 1; code < 256; ++code) {
             const auto c = static_cast<std::uint8_t>(code);
-            if (drawnHere(c, size.heightPx)) continue;
+            if (drawnHere(c, size.heightPx)) {
+                continue;
+            }
             const Rows want = referenceFont(size).glyphOf(unicodeOf(c));
             ASSERT_FALSE(want.empty())
                 << "font lacks code " << hex(c) << " height " << size.heightPx;
@@ -135,7 +147,9 @@ TEST(Glyphs, EveryCodeButTheBlanksHasAGlyphOfItsOwn) {
             const bool blank = rows == Rows(rows.size(), 0);
             const bool meantBlank = code == 0 || code == 0x20 || code == 0xFF;
             EXPECT_EQ(blank, meantBlank) << "code " << hex(code) << " height " << size.heightPx;
-            if (blank) continue;
+            if (blank) {
+                continue;
+            }
             const auto [at, fresh] = seen.emplace(std::string(rows.begin(), rows.end()), code);
             EXPECT_TRUE(fresh) << "codes " << hex(at->second) << " and " << hex(code)
                                << " share a glyph, height " << size.heightPx;
@@ -152,11 +166,16 @@ bool lit(const Rows& rows, int x, int y) {
 enum class Edge : std::uint8_t { Top, Bottom, Left, Right };
 unsigned edgePattern(const Rows& rows, Edge edge) {
     const int height = static_cast<int>(rows.size());
-    if (edge == Edge::Top) return rows.front();
-    if (edge == Edge::Bottom) return rows.back();
+    if (edge == Edge::Top) {
+        return rows.front();
+    }
+    if (edge == Edge::Bottom) {
+        return rows.back();
+    }
     unsigned pattern = 0;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
         pattern = (pattern << 1) | (lit(rows, edge == Edge::Left ? 0 : 7, y) ? 1 : 0);
+    }
     return pattern;
 }
 
@@ -175,7 +194,9 @@ int components(const Rows& rows) {
     std::vector<bool> done(static_cast<std::size_t>(8 * height), false);
     int pieces = 0;
     for (int start = 0; start < 8 * height; ++start) {
-        if (done[static_cast<std::size_t>(start)] || !lit(rows, start % 8, start / 8)) continue;
+        if (done[static_cast<std::size_t>(start)] || !lit(rows, start % 8, start / 8)) {
+            continue;
+        }
         ++pieces;
         std::vector<int> stack{start};
         done[static_cast<std::size_t>(start)] = true;
@@ -281,7 +302,9 @@ std::vector<int> profileTowardsPoint(const Rows& rows, char32_t ch) {
             const int y = sideways ? j : (ch == U'▼' ? i : height - 1 - i);
             count += lit(rows, x, y) ? 1 : 0;
         }
-        if (count > 0) profile.push_back(count);
+        if (count > 0) {
+            profile.push_back(count);
+        }
     }
     return profile;
 }

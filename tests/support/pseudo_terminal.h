@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,7 @@ namespace medref::testing {
 
 class PseudoTerminal {
   public:
-    enum class Keep : bool { CountOnly, Everything };
+    enum class Keep : std::uint8_t { CountOnly, Everything };
 
     explicit PseudoTerminal(int columns = 80, int rows = 25, Keep keep = Keep::Everything)
         : keep_(keep) {

@@ -4,6 +4,7 @@
 // and prompt with the text on screen at that moment.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 namespace medref::testing {
 
 struct Step {
-    enum class Kind { Hold, Prompt } kind;
+    enum class Kind : std::uint8_t { Hold, Prompt } kind;
     ScreenMode mode;
     int seconds = 0;  // holds
     std::int64_t ticks = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace medref::testing {
 
 // What the program shows when it holds a screen or waits at a prompt.
 struct RecordedScreen {
-    enum class Kind { Hold, Prompt };
+    enum class Kind : std::uint8_t { Hold, Prompt };
     Kind kind = Kind::Hold;
     int holdSeconds = 0;
     Surface picture;           // standard colours, as renderStandardColours gives it
