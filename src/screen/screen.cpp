@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "screen/fatal_error.h"
 #include "screen/fill.h"
@@ -37,6 +41,60 @@ constexpr std::array<std::uint64_t, 256> makeGlyphRowMasks() {
 }
 constexpr std::array<std::uint64_t, 256> GlyphRowMasks = makeGlyphRowMasks();
 static_assert(std::endian::native == std::endian::little, "glyph row masks assume little-endian");
+
+// Where figures left the pen on a surface without pixels, by figure, start
+// and colour mask. A figure that fails is never kept, so it fails again.
+// Bounded, since a caller could draw figures without end.
+class PenMoves {
+  public:
+    const Pen* find(std::string_view figure, const Pen& start, std::uint8_t mask) const {
+        const auto found = moves_.find(keyOf(figure, start, mask));
+        if (found == moves_.end()) {
+            return nullptr;
+        }
+        for (const Move& move : found->second) {
+            if (move.figure == figure && sameAs(move.start, start) && move.mask == mask) {
+                return &move.end;
+            }
+        }
+        return nullptr;
+    }
+    void remember(std::string_view figure, const Pen& start, std::uint8_t mask, const Pen& end) {
+        if (kept_ < MaxKept) {
+            moves_[keyOf(figure, start, mask)].push_back(
+                Move{.figure = std::string(figure), .start = start, .mask = mask, .end = end});
+            ++kept_;
+        }
+    }
+
+  private:
+    static constexpr std::size_t MaxKept = 4096;
+    struct Move {
+        std::string figure;
+        Pen start;
+        std::uint8_t mask;
+        Pen end;
+    };
+    static bool sameAs(const Pen& a, const Pen& b) {
+        return a.x == b.x && a.y == b.y && a.colour == b.colour;
+    }
+    static std::uint64_t keyOf(std::string_view figure, const Pen& start, std::uint8_t mask) {
+        std::uint64_t key = std::hash<std::string_view>{}(figure);
+        for (const std::uint64_t part : {std::uint64_t{static_cast<std::uint32_t>(start.x)},
+                                         std::uint64_t{static_cast<std::uint32_t>(start.y)},
+                                         std::uint64_t{start.colour} << 8 | mask}) {
+            key = (key ^ part) * 0x100000001b3ULL;
+        }
+        return key;
+    }
+    std::unordered_map<std::uint64_t, std::vector<Move>> moves_;
+    std::size_t kept_ = 0;
+};
+
+PenMoves& penMoves() {
+    thread_local PenMoves moves;
+    return moves;
+}
 
 }  // namespace
 
@@ -333,7 +391,22 @@ void Screen::restoreDisplay() {
 
 void Screen::drawFigure(std::string_view figure) {
     requireGraphics(FatalPosition::AtDrawFigure);
-    ::medref::drawFigure(surface_, pen_, figure, facts().colourMask);
+    const std::uint8_t mask = facts().colourMask;
+    if (surface_.holdsPixels()) {
+        ::medref::drawFigure(surface_, pen_, figure, mask);
+        return;
+    }
+    // Without pixels a figure only moves the pen, and the same figure from
+    // the same pen always ends at the same place: the screens draw the same
+    // few frames over and over, so where each left the pen is kept.
+    PenMoves& moves = penMoves();
+    if (const Pen* end = moves.find(figure, pen_, mask)) {
+        pen_ = *end;
+        return;
+    }
+    const Pen start = pen_;
+    ::medref::drawFigure(surface_, pen_, figure, mask);
+    moves.remember(figure, start, mask, pen_);
 }
 
 void Screen::fillRegion(int dx, int dy, int fillColour, int borderColour) {

@@ -44,8 +44,10 @@ std::int64_t tickStartNs(std::int64_t tick) {
 
 }  // namespace
 
-void Screen::takeEvents(const std::vector<InputEvent>& events) {
-    for (const InputEvent& event : events) {
+void Screen::waitAndTake(std::optional<std::int64_t> deadlineNs) {
+    arrived_.clear();
+    backend_.waitInput(deadlineNs, arrived_);
+    for (const InputEvent& event : arrived_) {
         switch (event.kind) {
             case InputEvent::Kind::Keystroke:
                 typeAhead_.push_back(event.keystroke);
@@ -63,7 +65,7 @@ void Screen::takeEvents(const std::vector<InputEvent>& events) {
 Keystroke Screen::nextKey() {
     while (typeAhead_.empty()) {
         present();
-        takeEvents(backend_.waitInput(std::nullopt));
+        waitAndTake(std::nullopt);
     }
     const Keystroke key = typeAhead_.front();
     typeAhead_.pop_front();
@@ -86,7 +88,7 @@ void Screen::hold(int seconds) {
     // come at any moment, so the hold lasts between ticks - 1 and ticks periods.
     const std::int64_t deadline = tickStartNs(tickAt(backend_.nowNs()) + ticks);
     while (backend_.nowNs() < deadline) {
-        takeEvents(backend_.waitInput(deadline));
+        waitAndTake(deadline);
     }
 }
 

@@ -141,9 +141,9 @@ class LateClockBackend final : public Backend {
   public:
     std::int64_t now = 30'000'000;  // about half a tick in
     void present(const DisplayView&) override {}
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadline) override {
+    void waitInput(std::optional<std::int64_t> deadline,
+                   std::vector<InputEvent>& /*arrived*/) override {
         now = *deadline;
-        return {};
     }
     std::int64_t nowNs() override { return now; }
     void restoreDisplay() override {}

@@ -47,7 +47,8 @@ class OffscreenBackend final : public Backend {
     explicit OffscreenBackend(std::vector<ScriptItem> script = {}, Pixels pixels = Pixels::Drawn);
 
     void present(const DisplayView& view) override;
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<InputEvent>& arrived) override;
     std::int64_t nowNs() override { return nowNs_; }
     void restoreDisplay() override { ++restoreCount_; }
     bool readsPixels() const override { return pixels_ == Pixels::Drawn; }
@@ -58,7 +59,7 @@ class OffscreenBackend final : public Backend {
     int restoreCount() const { return restoreCount_; }
 
   private:
-    std::vector<InputEvent> deliverUpToNextSignal();
+    void deliverUpToNextSignal(std::vector<InputEvent>& arrived);
 
     std::vector<ScriptItem> script_;
     std::size_t next_ = 0;
