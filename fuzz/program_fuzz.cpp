@@ -36,6 +36,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -190,14 +191,21 @@ void checkPixels(const DisplayView& view) {
                            : "a pixel drawn in text mode");
 }
 
-// Bytes into the digest, eight at a time.
+// Bytes into the digest, eight at a time, in four lanes that do not wait for
+// one another, so that digesting a grid at every step costs little.
 MEDREF_UNCHECKED_READS void addWords(Digest& digest, const std::uint8_t* bytes,
                                      std::size_t size) {
+    std::array<Digest, 4> lanes{};
     std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, sizeof word);
-        digest.add(word);
+    for (; i + 32 <= size; i += 32) {
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i + 8 * lane, sizeof word);
+            lanes[lane].add(word);
+        }
+    }
+    for (const Digest& lane : lanes) {
+        digest.add(lane.value());
     }
     digest.addBytes(bytes + i, size - i);
 }
@@ -481,8 +489,9 @@ void checkEnd(const medref::ProgramResult& result, const Watcher& watcher,
 
 // One run of the program on the script, with every property checked.
 void runAndCheck(RunBuffers& buffers, Pixels pixels, Trace* trace) {
-    const std::vector<ScriptItem>& script = buffers.script;
-    medref::OffscreenBackend offscreen(script, pixels);
+    // The script goes to the backend and comes back after the run, so that
+    // its storage serves every run.
+    medref::OffscreenBackend offscreen(std::move(buffers.script), pixels);
     KeyByKeyBackend backend(offscreen, buffers, trace);
     Watcher watcher;
     watcher.trace = trace;
@@ -493,6 +502,8 @@ void runAndCheck(RunBuffers& buffers, Pixels pixels, Trace* trace) {
         result = medref::runProgram(backend, &watcher);
         errors = capture.text();
     }
+    buffers.script = offscreen.takeScript();
+    const std::vector<ScriptItem>& script = buffers.script;
 
     require(offscreen.restoreCount() == 1, "the display was not given back exactly once");
     require(watcher.restores == 1, "the last screen was not seen exactly once");

@@ -250,12 +250,7 @@ void Screen::writeRun(std::string_view codes) {
         }
         return;
     }
-    Cell printed = printedCell(' ');
-    Cell* cell = &cells_.at(cursor_.row, cursor_.column);
-    for (const char code : codes) {
-        printed.code = static_cast<std::uint8_t>(code);
-        *cell++ = printed;
-    }
+    cells_.put(cursor_.row, cursor_.column, codes, printedCell(' '));
     cursor_.column += static_cast<int>(codes.size());
 }
 

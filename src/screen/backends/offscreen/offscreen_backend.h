@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screen/backend.h"
@@ -57,6 +58,15 @@ class OffscreenBackend final : public Backend {
     void type(std::string_view script);
 
     int restoreCount() const { return restoreCount_; }
+
+    // Gives the script back, delivered or not, and leaves none: a caller that
+    // runs script after script (a fuzzer) keeps one buffer for all of them.
+    std::vector<ScriptItem> takeScript() {
+        std::vector<ScriptItem> taken = std::move(script_);
+        script_.clear();
+        next_ = 0;
+        return taken;
+    }
 
   private:
     void deliverUpToNextSignal(std::vector<InputEvent>& arrived);
