@@ -67,10 +67,11 @@ constexpr std::uint64_t PixelSampleEvery = 256;
 using Pixels = medref::OffscreenBackend::Pixels;
 
 // The loops below read every cell and pixel at each step, within the vector
-// they are given: the address checks of their loads say nothing about the
-// program and took much of a sampled run's time, so they go without. They
-// take bare pointers, since a checked call cannot be inlined into them.
-#define MEDREF_UNCHECKED_READS __attribute__((no_sanitize("address")))
+// they are given: the sanitizers' checks of their loads and pointer steps say
+// nothing about the program and took much of a sampled run's time, so they
+// go without. They take bare pointers, since a checked call cannot be
+// inlined into them.
+#define MEDREF_UNCHECKED_READS __attribute__((no_sanitize("address", "undefined")))
 
 // FNV-1a over bytes, or a word at a time.
 class Digest {

@@ -1,6 +1,7 @@
 // The keyboard and clock side of the Screen: prompts, the line editor, holds.
 
 #include <limits>
+#include <string_view>
 
 #include "screen/fatal_error.h"
 #include "screen/input_rules.h"
@@ -142,10 +143,12 @@ Text Screen::readLine(PromptKind kind, std::string_view prompt) {
     // The prompt text, then "?" and a blank, one character after another from
     // the cursor cell: no fit rule, and the break latch waits for printText.
     const TextCell promptCell = cursor_;
-    const std::string shown = std::string(prompt) + "? ";
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        writeCharacter(static_cast<std::uint8_t>(shown[i]));
-        advanceCursor(i + 1 < shown.size());
+    constexpr std::string_view Tail = "? ";
+    const std::size_t shown = prompt.size() + Tail.size();
+    for (std::size_t i = 0; i < shown; ++i) {
+        const char c = i < prompt.size() ? prompt[i] : Tail[i - prompt.size()];
+        writeCharacter(static_cast<std::uint8_t>(c));
+        advanceCursor(i + 1 < shown);
     }
 
     Text line;
@@ -173,6 +176,9 @@ Text Screen::readLine(PromptKind kind, std::string_view prompt) {
         } else if (line.size() < MaxLineLength) {
             // Keys without a character add code 0, drawn as an empty cell.
             const std::uint8_t code = isChar ? key.code : 0;
+            if (line.size() == line.capacity()) {
+                line.reserve(MaxLineLength);  // grown once, not at every doubling
+            }
             line.push_back(static_cast<char>(code));
             writeCharacter(code);
             advanceCursor(false);
