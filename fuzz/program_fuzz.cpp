@@ -20,6 +20,23 @@
 // give up: the glyph, stroke, fill and input-mark pixel code runs only on the
 // sample, so a fault there (an out-of-bounds write, say) is found only by an
 // input that hashes into it, or by the figure and fill fuzzers.
+//
+// What else the speed (about 5,000 runs a second on one core, see
+// bench/program-fuzz-speed) costs, none of it a property above:
+// - The sanitizers' quarantine of freed memory is 4 MB, not 256 (see
+//   __asan_default_options): a use after free is still found within a run
+//   and for many runs after, but not once 4 MB have been freed since.
+// - Built by clang under the address sanitizer, the cell grid's block moves,
+//   fills and printed runs go without the sanitizers' checks, inside bounds
+//   the grid checks itself (a run past its row or a scroll past its last row
+//   is an exception, so an internal error, which fails the end's check).
+// - Without pixels, where a figure leaves the pen is kept from its first
+//   drawing in the process (Screen::drawFigure): a figure string is read and
+//   checked by the sanitizers only the first time it is drawn from that pen.
+// - Coverage steers by the program, not by this harness, the figure strings,
+//   the fills or the glyphs (no coverage there), and the comparisons traced
+//   are only those of the typed lines' readers (input_rules.cpp), not the
+//   line editor's (see fuzz/CMakeLists.txt).
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -5,10 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <exception>
-#include <functional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "screen/fatal_error.h"
 #include "screen/fill.h"
@@ -43,52 +40,52 @@ constexpr std::array<std::uint64_t, 256> GlyphRowMasks = makeGlyphRowMasks();
 static_assert(std::endian::native == std::endian::little, "glyph row masks assume little-endian");
 
 // Where figures left the pen on a surface without pixels, by figure, start
-// and colour mask. A figure that fails is never kept, so it fails again.
-// Bounded, since a caller could draw figures without end.
+// and colour mask: one slot for each of a few hundred keys, a later figure
+// taking the slot of an earlier one. A figure that fails is never kept, so
+// it fails again.
 class PenMoves {
   public:
     const Pen* find(std::string_view figure, const Pen& start, std::uint8_t mask) const {
-        const auto found = moves_.find(keyOf(figure, start, mask));
-        if (found == moves_.end()) {
-            return nullptr;
-        }
-        for (const Move& move : found->second) {
-            if (move.figure == figure && sameAs(move.start, start) && move.mask == mask) {
-                return &move.end;
-            }
+        const Move& move = slots_[slotOf(figure, start, mask)];
+        if (move.kept && move.mask == mask && sameAs(move.start, start) && move.figure == figure) {
+            return &move.end;
         }
         return nullptr;
     }
     void remember(std::string_view figure, const Pen& start, std::uint8_t mask, const Pen& end) {
-        if (kept_ < MaxKept) {
-            moves_[keyOf(figure, start, mask)].push_back(
-                Move{.figure = std::string(figure), .start = start, .mask = mask, .end = end});
-            ++kept_;
-        }
+        Move& move = slots_[slotOf(figure, start, mask)];
+        move.figure.assign(figure);
+        move.start = start;
+        move.mask = mask;
+        move.end = end;
+        move.kept = true;
     }
 
   private:
-    static constexpr std::size_t MaxKept = 4096;
     struct Move {
         std::string figure;
         Pen start;
-        std::uint8_t mask;
+        std::uint8_t mask = 0;
         Pen end;
+        bool kept = false;
     };
     static bool sameAs(const Pen& a, const Pen& b) {
         return a.x == b.x && a.y == b.y && a.colour == b.colour;
     }
-    static std::uint64_t keyOf(std::string_view figure, const Pen& start, std::uint8_t mask) {
-        std::uint64_t key = std::hash<std::string_view>{}(figure);
-        for (const std::uint64_t part : {std::uint64_t{static_cast<std::uint32_t>(start.x)},
-                                         std::uint64_t{static_cast<std::uint32_t>(start.y)},
-                                         std::uint64_t{start.colour} << 8 | mask}) {
-            key = (key ^ part) * 0x100000001b3ULL;
+    // FNV-1a over the figure, then the pen and the mask.
+    static std::size_t slotOf(std::string_view figure, const Pen& start, std::uint8_t mask) {
+        std::uint64_t key = 0xcbf29ce484222325ULL;
+        const auto mix = [&key](std::uint64_t value) { key = (key ^ value) * 0x100000001b3ULL; };
+        for (const char c : figure) {
+            mix(static_cast<std::uint8_t>(c));
         }
-        return key;
+        mix(static_cast<std::uint32_t>(start.x));
+        mix(static_cast<std::uint32_t>(start.y));
+        mix(std::uint64_t{start.colour} << 8 | mask);
+        return static_cast<std::size_t>(key % Slots);
     }
-    std::unordered_map<std::uint64_t, std::vector<Move>> moves_;
-    std::size_t kept_ = 0;
+    static constexpr std::size_t Slots = 1021;
+    std::array<Move, Slots> slots_{};
 };
 
 PenMoves& penMoves() {
