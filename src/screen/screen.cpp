@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -72,16 +73,19 @@ class PenMoves {
     static bool sameAs(const Pen& a, const Pen& b) {
         return a.x == b.x && a.y == b.y && a.colour == b.colour;
     }
-    // FNV-1a over the figure, then the pen and the mask.
+    // By where the figure's text lies rather than by what it says, so that
+    // finding a slot reads none of it: the content's figures are constant
+    // tables, and the text is compared whole before a kept move is used.
     static std::size_t slotOf(std::string_view figure, const Pen& start, std::uint8_t mask) {
         std::uint64_t key = 0xcbf29ce484222325ULL;
-        const auto mix = [&key](std::uint64_t value) { key = (key ^ value) * 0x100000001b3ULL; };
-        for (const char c : figure) {
-            mix(static_cast<std::uint8_t>(c));
+        for (const std::uint64_t value :
+             {std::uint64_t{reinterpret_cast<std::uintptr_t>(figure.data())},
+              std::uint64_t{figure.size()}, std::uint64_t{static_cast<std::uint32_t>(start.x)},
+              std::uint64_t{static_cast<std::uint32_t>(start.y)},
+              std::uint64_t{start.colour} << 8 | mask}) {
+            key = (key ^ value) * 0x100000001b3ULL;
+            key ^= key >> 29;
         }
-        mix(static_cast<std::uint32_t>(start.x));
-        mix(static_cast<std::uint32_t>(start.y));
-        mix(std::uint64_t{start.colour} << 8 | mask);
         return static_cast<std::size_t>(key % Slots);
     }
     static constexpr std::size_t Slots = 1021;
