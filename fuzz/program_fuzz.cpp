@@ -213,10 +213,12 @@ void checkPixels(const DisplayView& view) {
 // one another, so that digesting a grid at every step costs little.
 MEDREF_UNCHECKED_READS void addWords(Digest& digest, const std::uint8_t* bytes,
                                      std::size_t size) {
-    std::array<Digest, 4> lanes{};
+    // A plain array: a checked call (std::array's) cannot be inlined here.
+    constexpr std::size_t Lanes = 4;
+    Digest lanes[Lanes];  // NOLINT(*-avoid-c-arrays)
     std::size_t i = 0;
-    for (; i + 32 <= size; i += 32) {
-        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+    for (; i + 8 * Lanes <= size; i += 8 * Lanes) {
+        for (std::size_t lane = 0; lane < Lanes; ++lane) {
             std::uint64_t word = 0;
             std::memcpy(&word, bytes + i + 8 * lane, sizeof word);
             lanes[lane].add(word);
