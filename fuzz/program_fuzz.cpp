@@ -21,7 +21,7 @@
 // sample, so a fault there (an out-of-bounds write, say) is found only by an
 // input that hashes into it, or by the figure and fill fuzzers.
 //
-// What else the speed (about 5,000 runs a second on one core, see
+// What else the speed (over 5,000 runs a second on one core, see
 // bench/program-fuzz-speed) costs, none of it a property above:
 // - The sanitizers' quarantine of freed memory is 4 MB, not 256 (see
 //   __asan_default_options): a use after free is still found within a run
