@@ -20,6 +20,23 @@
 // give up: the glyph, stroke, fill and input-mark pixel code runs only on the
 // sample, so a fault there (an out-of-bounds write, say) is found only by an
 // input that hashes into it, or by the figure and fill fuzzers.
+//
+// What else the speed (over 5,000 runs a second on one core, see
+// bench/program-fuzz-speed) costs, none of it a property above:
+// - The sanitizers' quarantine of freed memory is 4 MB, not 256 (see
+//   __asan_default_options): a use after free is still found within a run
+//   and for many runs after, but not once 4 MB have been freed since.
+// - Built by clang under the address sanitizer, the cell grid's block moves,
+//   fills and printed runs go without the sanitizers' checks, inside bounds
+//   the grid checks itself (a run past its row or a scroll past its last row
+//   is an exception, so an internal error, which fails the end's check).
+// - Without pixels, where a figure leaves the pen is kept from its first
+//   drawing in the process (Screen::drawFigure): a figure string is read and
+//   checked by the sanitizers only the first time it is drawn from that pen.
+// - Coverage steers by the program, not by this harness, the figure strings,
+//   the fills or the glyphs (no coverage there), and the comparisons traced
+//   are only those of the typed lines' readers (input_rules.cpp), not the
+//   line editor's (see fuzz/CMakeLists.txt).
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -32,11 +49,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -66,31 +83,34 @@ constexpr std::uint64_t PixelSampleEvery = 256;
 
 using Pixels = medref::OffscreenBackend::Pixels;
 
-// The harness's own loops (over the script, every cell, every pixel) carry
-// no coverage: it would only slow every run and steer nothing.
-#define MEDREF_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+// The loops below read every cell and pixel at each step, within the vector
+// they are given: the sanitizers' checks of their loads and pointer steps say
+// nothing about the program and took much of a sampled run's time, so they
+// go without. They take bare pointers, since a checked call cannot be
+// inlined into them.
+#define MEDREF_UNCHECKED_READS __attribute__((no_sanitize("address", "undefined")))
 
 // FNV-1a over bytes, or a word at a time.
 class Digest {
   public:
-    MEDREF_NO_COVERAGE void add(std::uint64_t value) {
+    MEDREF_UNCHECKED_READS void add(std::uint64_t value) {
         hash_ ^= value;
         hash_ *= 0x100000001b3ULL;
         hash_ ^= hash_ >> 29;
     }
-    MEDREF_NO_COVERAGE void addBytes(const std::uint8_t* data, std::size_t size) {
+    MEDREF_UNCHECKED_READS void addBytes(const std::uint8_t* data, std::size_t size) {
         for (std::size_t i = 0; i < size; ++i) {
             addByte(data[i]);
         }
     }
-    MEDREF_NO_COVERAGE void addText(std::string_view text) {
+    MEDREF_UNCHECKED_READS void addText(std::string_view text) {
         add(text.size());
         addBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     }
-    std::uint64_t value() const { return hash_; }
+    MEDREF_UNCHECKED_READS std::uint64_t value() const { return hash_; }
 
   private:
-    MEDREF_NO_COVERAGE void addByte(std::uint8_t byte) {
+    MEDREF_UNCHECKED_READS void addByte(std::uint8_t byte) {
         hash_ ^= byte;
         hash_ *= 0x100000001b3ULL;
     }
@@ -125,9 +145,8 @@ const std::array<ScriptItem, 15> Specials{
     ScriptItem{ScriptItem::Kind::Quit, {}},
 };
 
-MEDREF_NO_COVERAGE std::vector<ScriptItem> decodeScript(const std::uint8_t* data,
-                                                        std::size_t size) {
-    std::vector<ScriptItem> script;
+void decodeScript(const std::uint8_t* data, std::size_t size, std::vector<ScriptItem>& script) {
+    script.clear();
     std::size_t i = 0;
     while (i < size && script.size() < MaxScriptItems) {
         const std::uint8_t byte = data[i++];
@@ -139,15 +158,14 @@ MEDREF_NO_COVERAGE std::vector<ScriptItem> decodeScript(const std::uint8_t* data
             script.push_back(Specials[0]);
         }
     }
-    return script;
 }
 
-MEDREF_NO_COVERAGE bool inGrid(TextCell cell, const DisplayView& view) {
+bool inGrid(TextCell cell, const DisplayView& view) {
     return cell.row >= 1 && cell.row <= view.cells.rows() && cell.column >= 1 &&
            cell.column <= view.cells.columns();
 }
 
-MEDREF_NO_COVERAGE void checkView(const DisplayView& view) {
+void checkView(const DisplayView& view) {
     const medref::ModeFacts& facts = medref::factsOf(view.mode);
     require(view.cells.rows() == facts.rows && view.cells.columns() == facts.columns,
             "the text grid does not match the mode");
@@ -159,9 +177,24 @@ MEDREF_NO_COVERAGE void checkView(const DisplayView& view) {
     require(!view.inputMark || inGrid(*view.inputMark, view), "the input mark left the grid");
 }
 
+// Every bit set in any of the bytes, eight bytes at a time.
+MEDREF_UNCHECKED_READS std::uint64_t bitsOf(const std::uint8_t* bytes, std::size_t size) {
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, sizeof word);
+        seen |= word;
+    }
+    for (; i < size; ++i) {
+        seen |= bytes[i];
+    }
+    return seen;
+}
+
 // A drawn surface holds every pixel of the mode, each a colour of the mode;
-// text mode draws none. Eight pixels are looked at a time.
-MEDREF_NO_COVERAGE void checkPixels(const DisplayView& view) {
+// text mode draws none.
+void checkPixels(const DisplayView& view) {
     const medref::ModeFacts& facts = medref::factsOf(view.mode);
     const std::vector<std::uint8_t>& pixels = view.surface.pixels();
     require(view.surface.holdsPixels() &&
@@ -171,38 +204,41 @@ MEDREF_NO_COVERAGE void checkPixels(const DisplayView& view) {
     const std::uint64_t outside =
         0x0101010101010101ULL *
         static_cast<std::uint8_t>(facts.graphics ? ~facts.colourMask : 0xFF);
-    std::uint64_t seen = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= pixels.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, pixels.data() + i, sizeof word);
-        seen |= word;
-    }
-    for (; i < pixels.size(); ++i) {
-        seen |= pixels[i];
-    }
-    require((seen & outside) == 0, facts.graphics ? "a pixel of a colour the mode does not have"
-                                                  : "a pixel drawn in text mode");
+    require((bitsOf(pixels.data(), pixels.size()) & outside) == 0,
+            facts.graphics ? "a pixel of a colour the mode does not have"
+                           : "a pixel drawn in text mode");
 }
 
-// The cells, the mode and the input mark as one number: the cells' bytes are
-// taken eight at a time.
-MEDREF_NO_COVERAGE std::uint64_t digestOf(const DisplayView& view) {
+// Bytes into the digest, eight at a time, in four lanes that do not wait for
+// one another, so that digesting a grid at every step costs little.
+MEDREF_UNCHECKED_READS void addWords(Digest& digest, const std::uint8_t* bytes,
+                                     std::size_t size) {
+    // A plain array: a checked call (std::array's) cannot be inlined here.
+    constexpr std::size_t Lanes = 4;
+    Digest lanes[Lanes];  // NOLINT(*-avoid-c-arrays)
+    std::size_t i = 0;
+    for (; i + 8 * Lanes <= size; i += 8 * Lanes) {
+        for (std::size_t lane = 0; lane < Lanes; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i + 8 * lane, sizeof word);
+            lanes[lane].add(word);
+        }
+    }
+    for (const Digest& lane : lanes) {
+        digest.add(lane.value());
+    }
+    digest.addBytes(bytes + i, size - i);
+}
+
+// The cells, the mode and the input mark as one number.
+std::uint64_t digestOf(const DisplayView& view) {
     Digest digest;
     digest.add(static_cast<std::uint64_t>(view.mode));
     digest.add(view.inputMark
                    ? static_cast<std::uint64_t>(view.inputMark->row * 1000 + view.inputMark->column)
                    : 0);
     const std::span<const medref::Cell> cells = view.cells.all();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(cells.data());
-    const std::size_t size = cells.size_bytes();
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, sizeof word);
-        digest.add(word);
-    }
-    digest.addBytes(bytes + i, size - i);
+    addWords(digest, reinterpret_cast<const std::uint8_t*>(cells.data()), cells.size_bytes());
     return digest.value();
 }
 
@@ -222,13 +258,25 @@ struct Trace {
     }
 };
 
+// Storage that outlives a run, so that a run allocates no more than the
+// program itself does: each run empties these and refills them. Nothing of
+// one run's program state is in them.
+struct RunBuffers {
+    std::vector<ScriptItem> script;
+    std::vector<InputEvent> keys;   // keystrokes delivered, not yet handed on
+    std::vector<InputEvent> batch;  // what one wait of the off-screen backend brought
+};
+
 // Hands the off-screen backend's keystrokes to the program one at a time, and
 // only when a prompt waits for a key, so that the display is presented, and
 // checked, after every key the line editor takes. Ctrl+Break and closing the
 // window pass straight through, in their place in the script.
 class KeyByKeyBackend final : public medref::Backend {
   public:
-    KeyByKeyBackend(medref::OffscreenBackend& inner, Trace* trace) : inner_(inner), trace_(trace) {}
+    KeyByKeyBackend(medref::OffscreenBackend& inner, RunBuffers& buffers, Trace* trace)
+        : inner_(inner), keys_(buffers.keys), batch_(buffers.batch), trace_(trace) {
+        keys_.clear();
+    }
 
     void present(const DisplayView& view) override {
         checkView(view);
@@ -240,22 +288,24 @@ class KeyByKeyBackend final : public medref::Backend {
         inner_.present(view);
     }
 
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override {
-        if (!deadlineNs && !keys_.empty()) {
-            return {takeKey()};
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<InputEvent>& arrived) override {
+        if (!deadlineNs && nextKey_ < keys_.size()) {
+            arrived.push_back(keys_[nextKey_++]);
+            return;
         }
-        std::vector<InputEvent> now;
-        for (const InputEvent& event : inner_.waitInput(deadlineNs)) {
+        batch_.clear();
+        inner_.waitInput(deadlineNs, batch_);
+        for (const InputEvent& event : batch_) {
             if (event.kind == InputEvent::Kind::Keystroke) {
                 keys_.push_back(event);
             } else {
-                now.push_back(event);
+                arrived.push_back(event);
             }
         }
-        if (!deadlineNs && now.empty() && !keys_.empty()) {
-            now.push_back(takeKey());
+        if (!deadlineNs && arrived.empty() && nextKey_ < keys_.size()) {
+            arrived.push_back(keys_[nextKey_++]);
         }
-        return now;
     }
 
     std::int64_t nowNs() override { return inner_.nowNs(); }
@@ -263,15 +313,11 @@ class KeyByKeyBackend final : public medref::Backend {
     bool readsPixels() const override { return inner_.readsPixels(); }
 
   private:
-    InputEvent takeKey() {
-        const InputEvent event = keys_.front();
-        keys_.pop_front();
-        return event;
-    }
-
     medref::OffscreenBackend& inner_;
+    std::vector<InputEvent>& keys_;
+    std::vector<InputEvent>& batch_;
+    std::size_t nextKey_ = 0;
     Trace* trace_;
-    std::deque<InputEvent> keys_;
 };
 
 // Whether the screen last drawn is a menu of that name whose prompt is at the
@@ -371,7 +417,7 @@ class Watcher final : public medref::ScreenObserver {
     }
 };
 
-MEDREF_NO_COVERAGE int countEnters(const std::vector<ScriptItem>& script) {
+int countEnters(const std::vector<ScriptItem>& script) {
     int enters = 0;
     for (const ScriptItem& item : script) {
         enters += item == key(Key::Character, 13) ? 1 : 0;
@@ -379,7 +425,7 @@ MEDREF_NO_COVERAGE int countEnters(const std::vector<ScriptItem>& script) {
     return enters;
 }
 
-MEDREF_NO_COVERAGE bool contains(const std::vector<ScriptItem>& script, ScriptItem::Kind kind) {
+bool contains(const std::vector<ScriptItem>& script, ScriptItem::Kind kind) {
     for (const ScriptItem& item : script) {
         if (item.kind == kind) {
             return true;
@@ -462,9 +508,11 @@ void checkEnd(const medref::ProgramResult& result, const Watcher& watcher,
 }
 
 // One run of the program on the script, with every property checked.
-void runAndCheck(const std::vector<ScriptItem>& script, Pixels pixels, Trace* trace) {
-    medref::OffscreenBackend offscreen(script, pixels);
-    KeyByKeyBackend backend(offscreen, trace);
+void runAndCheck(RunBuffers& buffers, Pixels pixels, Trace* trace) {
+    // The script goes to the backend and comes back after the run, so that
+    // its storage serves every run.
+    medref::OffscreenBackend offscreen(std::move(buffers.script), pixels);
+    KeyByKeyBackend backend(offscreen, buffers, trace);
     Watcher watcher;
     watcher.trace = trace;
     std::string errors;
@@ -474,6 +522,8 @@ void runAndCheck(const std::vector<ScriptItem>& script, Pixels pixels, Trace* tr
         result = medref::runProgram(backend, &watcher);
         errors = capture.text();
     }
+    buffers.script = offscreen.takeScript();
+    const std::vector<ScriptItem>& script = buffers.script;
 
     require(offscreen.restoreCount() == 1, "the display was not given back exactly once");
     require(watcher.restores == 1, "the last screen was not seen exactly once");
@@ -496,16 +546,28 @@ void runAndCheck(const std::vector<ScriptItem>& script, Pixels pixels, Trace* tr
 
 }  // namespace
 
+// The address sanitizer keeps freed memory out of use for a while (its
+// quarantine, 256 MB by default), so that a use after free lands on poisoned
+// memory. Every run builds a fresh Screen, so each run's memory came from far
+// back in a quarantine that size, cold in every cache; a run reads and
+// writes its grids a few times over, and that took a sixth of its time. Four
+// MB still holds all a run frees (some tens of kilobytes; a few hundred with
+// the pixels drawn) and the runs before it. ASAN_OPTIONS overrides this.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=4";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<ScriptItem> script = decodeScript(data, size);
+    static RunBuffers buffers;
+    decodeScript(data, size, buffers.script);
     if (!drawsPixelsToo(data, size)) {
-        runAndCheck(script, Pixels::Skipped, nullptr);
+        runAndCheck(buffers, Pixels::Skipped, nullptr);
         return 0;
     }
     Trace skipped;
     Trace drawn;
-    runAndCheck(script, Pixels::Skipped, &skipped);
-    runAndCheck(script, Pixels::Drawn, &drawn);
+    runAndCheck(buffers, Pixels::Skipped, &skipped);
+    runAndCheck(buffers, Pixels::Drawn, &drawn);
     require(skipped.steps == drawn.steps, "drawing the pixels changed what the run did");
     return 0;
 }

@@ -72,17 +72,17 @@ class MeasuringBackend final : public medref::Backend, public medref::ScreenObse
         std::fflush(log_);
     }
 
-    std::vector<medref::InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override {
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<medref::InputEvent>& arrived) override {
         const std::int64_t startNs = inner_.nowNs();
         const double startCpu = cpuMs();
-        std::vector<medref::InputEvent> events = inner_.waitInput(deadlineNs);
+        inner_.waitInput(deadlineNs, arrived);
         lastWaitEndNs_ = inner_.nowNs();
         if (!deadlineNs && lastWaitEndNs_ - startNs > 1'000'000'000) {
             std::fprintf(log_, "prompt-wait duration-ms %.1f cpu-ms %.2f\n",
                          (lastWaitEndNs_ - startNs) / 1e6, cpuMs() - startCpu);
             std::fflush(log_);
         }
-        return events;
     }
 
     std::int64_t nowNs() override { return inner_.nowNs(); }

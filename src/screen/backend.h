@@ -68,12 +68,15 @@ class Backend {
     virtual void present(const DisplayView& view) = 0;
 
     // Wait until input arrives or the monotonic clock reaches deadlineNs
-    // (std::nullopt: no deadline). Returns what arrived, oldest first, or
-    // nothing at the deadline. Never spins: a real backend blocks in the
-    // platform's event wait. A scripted backend advances its virtual clock to
-    // the deadline at once, and throws ScriptExhausted when asked to wait
-    // without a deadline and it has nothing more to deliver.
-    virtual std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) = 0;
+    // (std::nullopt: no deadline). Puts what arrived into `arrived`, oldest
+    // first, or nothing at the deadline. The caller hands it in empty and
+    // keeps it from wait to wait, so that a wait costs no allocation once its
+    // storage has grown. Never spins: a real backend blocks in the platform's
+    // event wait. A scripted backend advances its virtual clock to the
+    // deadline at once, and throws ScriptExhausted when asked to wait without
+    // a deadline and it has nothing more to deliver.
+    virtual void waitInput(std::optional<std::int64_t> deadlineNs,
+                           std::vector<InputEvent>& arrived) = 0;
 
     // Whether present() ever looks at the surface's pixels. A backend that
     // reads only the mode, the text cells and the input mark lets the Screen

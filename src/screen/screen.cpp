@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <string>
 
 #include "screen/fatal_error.h"
 #include "screen/fill.h"
@@ -37,6 +39,63 @@ constexpr std::array<std::uint64_t, 256> makeGlyphRowMasks() {
 }
 constexpr std::array<std::uint64_t, 256> GlyphRowMasks = makeGlyphRowMasks();
 static_assert(std::endian::native == std::endian::little, "glyph row masks assume little-endian");
+
+// Where figures left the pen on a surface without pixels, by figure, start
+// and colour mask: one slot for each of a few hundred keys, a later figure
+// taking the slot of an earlier one. A figure that fails is never kept, so
+// it fails again.
+class PenMoves {
+  public:
+    const Pen* find(std::string_view figure, const Pen& start, std::uint8_t mask) const {
+        const Move& move = slots_[slotOf(figure, start, mask)];
+        if (move.kept && move.mask == mask && sameAs(move.start, start) && move.figure == figure) {
+            return &move.end;
+        }
+        return nullptr;
+    }
+    void remember(std::string_view figure, const Pen& start, std::uint8_t mask, const Pen& end) {
+        Move& move = slots_[slotOf(figure, start, mask)];
+        move.figure.assign(figure);
+        move.start = start;
+        move.mask = mask;
+        move.end = end;
+        move.kept = true;
+    }
+
+  private:
+    struct Move {
+        std::string figure;
+        Pen start;
+        std::uint8_t mask = 0;
+        Pen end;
+        bool kept = false;
+    };
+    static bool sameAs(const Pen& a, const Pen& b) {
+        return a.x == b.x && a.y == b.y && a.colour == b.colour;
+    }
+    // By where the figure's text lies rather than by what it says, so that
+    // finding a slot reads none of it: the content's figures are constant
+    // tables, and the text is compared whole before a kept move is used.
+    static std::size_t slotOf(std::string_view figure, const Pen& start, std::uint8_t mask) {
+        std::uint64_t key = 0xcbf29ce484222325ULL;
+        for (const std::uint64_t value :
+             {std::uint64_t{reinterpret_cast<std::uintptr_t>(figure.data())},
+              std::uint64_t{figure.size()}, std::uint64_t{static_cast<std::uint32_t>(start.x)},
+              std::uint64_t{static_cast<std::uint32_t>(start.y)},
+              std::uint64_t{start.colour} << 8 | mask}) {
+            key = (key ^ value) * 0x100000001b3ULL;
+            key ^= key >> 29;
+        }
+        return static_cast<std::size_t>(key % Slots);
+    }
+    static constexpr std::size_t Slots = 1021;
+    std::array<Move, Slots> slots_{};
+};
+
+PenMoves& penMoves() {
+    thread_local PenMoves moves;
+    return moves;
+}
 
 }  // namespace
 
@@ -192,12 +251,7 @@ void Screen::writeRun(std::string_view codes) {
         }
         return;
     }
-    Cell printed = printedCell(' ');
-    Cell* cell = &cells_.at(cursor_.row, cursor_.column);
-    for (const char code : codes) {
-        printed.code = static_cast<std::uint8_t>(code);
-        *cell++ = printed;
-    }
+    cells_.put(cursor_.row, cursor_.column, codes, printedCell(' '));
     cursor_.column += static_cast<int>(codes.size());
 }
 
@@ -333,7 +387,22 @@ void Screen::restoreDisplay() {
 
 void Screen::drawFigure(std::string_view figure) {
     requireGraphics(FatalPosition::AtDrawFigure);
-    ::medref::drawFigure(surface_, pen_, figure, facts().colourMask);
+    const std::uint8_t mask = facts().colourMask;
+    if (surface_.holdsPixels()) {
+        ::medref::drawFigure(surface_, pen_, figure, mask);
+        return;
+    }
+    // Without pixels a figure only moves the pen, and the same figure from
+    // the same pen always ends at the same place: the screens draw the same
+    // few frames over and over, so where each left the pen is kept.
+    PenMoves& moves = penMoves();
+    if (const Pen* end = moves.find(figure, pen_, mask)) {
+        pen_ = *end;
+        return;
+    }
+    const Pen start = pen_;
+    ::medref::drawFigure(surface_, pen_, figure, mask);
+    moves.remember(figure, start, mask, pen_);
 }
 
 void Screen::fillRegion(int dx, int dy, int fillColour, int borderColour) {

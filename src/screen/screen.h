@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "screen/backend.h"
 #include "screen/cell_grid.h"
@@ -100,7 +101,8 @@ class Screen {
     void stepBack();
     Text readLine(PromptKind kind, std::string_view prompt);
     Keystroke nextKey();
-    void takeEvents(const std::vector<InputEvent>& events);
+    // Waits in the backend and acts on what arrived.
+    void waitAndTake(std::optional<std::int64_t> deadlineNs);
     void present();
 
     Backend& backend_;
@@ -117,6 +119,7 @@ class Screen {
     Pen pen_{};
     std::optional<TextCell> inputMark_;
     std::deque<Keystroke> typeAhead_;
+    std::vector<InputEvent> arrived_;  // each wait's events; its storage is kept
     bool breakLatch_ = false;
     int restoreCount_ = 0;
 };

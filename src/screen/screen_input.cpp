@@ -1,6 +1,7 @@
 // The keyboard and clock side of the Screen: prompts, the line editor, holds.
 
 #include <limits>
+#include <string_view>
 
 #include "screen/fatal_error.h"
 #include "screen/input_rules.h"
@@ -44,8 +45,10 @@ std::int64_t tickStartNs(std::int64_t tick) {
 
 }  // namespace
 
-void Screen::takeEvents(const std::vector<InputEvent>& events) {
-    for (const InputEvent& event : events) {
+void Screen::waitAndTake(std::optional<std::int64_t> deadlineNs) {
+    arrived_.clear();
+    backend_.waitInput(deadlineNs, arrived_);
+    for (const InputEvent& event : arrived_) {
         switch (event.kind) {
             case InputEvent::Kind::Keystroke:
                 typeAhead_.push_back(event.keystroke);
@@ -63,7 +66,7 @@ void Screen::takeEvents(const std::vector<InputEvent>& events) {
 Keystroke Screen::nextKey() {
     while (typeAhead_.empty()) {
         present();
-        takeEvents(backend_.waitInput(std::nullopt));
+        waitAndTake(std::nullopt);
     }
     const Keystroke key = typeAhead_.front();
     typeAhead_.pop_front();
@@ -86,7 +89,7 @@ void Screen::hold(int seconds) {
     // come at any moment, so the hold lasts between ticks - 1 and ticks periods.
     const std::int64_t deadline = tickStartNs(tickAt(backend_.nowNs()) + ticks);
     while (backend_.nowNs() < deadline) {
-        takeEvents(backend_.waitInput(deadline));
+        waitAndTake(deadline);
     }
 }
 
@@ -140,10 +143,12 @@ Text Screen::readLine(PromptKind kind, std::string_view prompt) {
     // The prompt text, then "?" and a blank, one character after another from
     // the cursor cell: no fit rule, and the break latch waits for printText.
     const TextCell promptCell = cursor_;
-    const std::string shown = std::string(prompt) + "? ";
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        writeCharacter(static_cast<std::uint8_t>(shown[i]));
-        advanceCursor(i + 1 < shown.size());
+    constexpr std::string_view Tail = "? ";
+    const std::size_t shown = prompt.size() + Tail.size();
+    for (std::size_t i = 0; i < shown; ++i) {
+        const char c = i < prompt.size() ? prompt[i] : Tail[i - prompt.size()];
+        writeCharacter(static_cast<std::uint8_t>(c));
+        advanceCursor(i + 1 < shown);
     }
 
     Text line;
@@ -171,6 +176,9 @@ Text Screen::readLine(PromptKind kind, std::string_view prompt) {
         } else if (line.size() < MaxLineLength) {
             // Keys without a character add code 0, drawn as an empty cell.
             const std::uint8_t code = isChar ? key.code : 0;
+            if (line.size() == line.capacity()) {
+                line.reserve(MaxLineLength);  // grown once, not at every doubling
+            }
             line.push_back(static_cast<char>(code));
             writeCharacter(code);
             advanceCursor(false);

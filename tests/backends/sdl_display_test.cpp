@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/drawing.h"
 #include "content/frame_styles.h"
@@ -22,6 +23,13 @@ namespace medref::testing {
 namespace {
 
 using std::chrono::seconds;
+
+// What one wait brings, as a value.
+std::vector<InputEvent> waitFor(Backend& display, std::int64_t deadlineNs) {
+    std::vector<InputEvent> arrived;
+    display.waitInput(deadlineNs, arrived);
+    return arrived;
+}
 
 class SdlDisplayTest : public ::testing::Test {
   protected:
@@ -47,7 +55,7 @@ class SdlDisplayTest : public ::testing::Test {
 
     // Lets the display handle its events for a moment, then looks at it.
     std::optional<Screenshot> lookAfterAWhile() {
-        display_->waitInput(display_->nowNs() + 20'000'000);
+        waitFor(*display_, display_->nowNs() + 20'000'000);
         return client_->capture(window_);
     }
 
@@ -99,13 +107,13 @@ TEST_F(SdlDisplayTest, BlinkingTextBlinksWhileTheProgramWaits) {
 
 TEST_F(SdlDisplayTest, WaitsUntilTheDeadlineAndNoLonger) {
     const std::int64_t deadline = display_->nowNs() + 30'000'000;
-    EXPECT_TRUE(display_->waitInput(deadline).empty());
+    EXPECT_TRUE(waitFor(*display_, deadline).empty());
     EXPECT_GE(display_->nowNs(), deadline);
 }
 
 TEST_F(SdlDisplayTest, ClosingTheWindowIsQuit) {
     client_->askToClose(window_);
-    const std::vector<InputEvent> events = display_->waitInput(display_->nowNs() + 10'000'000'000);
+    const std::vector<InputEvent> events = waitFor(*display_, display_->nowNs() + 10'000'000'000);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, InputEvent::Kind::Quit);
 }
@@ -116,7 +124,7 @@ TEST_F(SdlDisplayTest, AWindowAnotherProgramDestroyedIsQuitAndClosesQuietly) {
     drawScreen(screen, MainMenuFrame, nullptr, MainMenuLines);
     display_->present(screen.view());
     client_->destroy(window_);
-    const std::vector<InputEvent> events = display_->waitInput(display_->nowNs() + 10'000'000'000);
+    const std::vector<InputEvent> events = waitFor(*display_, display_->nowNs() + 10'000'000'000);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, InputEvent::Kind::Quit);
     // Drawing into the window that is gone changes nothing, and closing it
@@ -128,7 +136,7 @@ TEST_F(SdlDisplayTest, AWindowAnotherProgramDestroyedIsQuitAndClosesQuietly) {
 TEST_F(SdlDisplayTest, ARequestTheServerRefusesIsReportedAsAFailure) {
     ASSERT_TRUE(failARequestOfThisProcessWindow());
     try {
-        display_->waitInput(display_->nowNs() + 10'000'000'000);
+        waitFor(*display_, display_->nowNs() + 10'000'000'000);
         ADD_FAILURE() << "the refused request went unnoticed";
     } catch (const BackendFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find("BadWindow"), std::string::npos)

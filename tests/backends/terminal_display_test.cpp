@@ -28,6 +28,13 @@ namespace {
 
 using Pty = testing::PseudoTerminal;
 
+// What one wait brings, as a value.
+std::vector<InputEvent> waitFor(Backend& display, std::int64_t deadlineNs) {
+    std::vector<InputEvent> arrived;
+    display.waitInput(deadlineNs, arrived);
+    return arrived;
+}
+
 std::string modesOf(int fd) {
     termios t{};
     tcgetattr(fd, &t);
@@ -71,7 +78,7 @@ class TerminalDisplayTest : public ::testing::Test {
   protected:
     std::vector<InputEvent> typeAndRead(TerminalDisplay& display, const std::string& bytes) {
         pty.type(bytes);
-        return display.waitInput(display.nowNs() + 2'000'000'000);
+        return waitFor(display, display.nowNs() + 2'000'000'000);
     }
 
     ScopedEnv term_{"TERM", "xterm-256color"};
@@ -182,7 +189,7 @@ TEST_F(TerminalDisplayTest, ATooSmallTerminalShowsTheNoticeAndQuitsOnTheBreakKey
         CellGrid cells;
         pty.type(std::string("6") + key);
         display.present({ScreenMode::Text, surface, cells, std::nullopt});
-        const std::vector<InputEvent> got = display.waitInput(display.nowNs() + 2'000'000'000);
+        const std::vector<InputEvent> got = waitFor(display, display.nowNs() + 2'000'000'000);
         ASSERT_EQ(got.size(), 2u);
         EXPECT_EQ(got[0].keystroke, Keystroke::character('6')) << "typed ahead, kept";
         EXPECT_EQ(got[1].kind, InputEvent::Kind::Quit);
@@ -232,7 +239,7 @@ TEST_F(TerminalDisplayTest, ReadsKeysAsThePcKeyboardGivesThem) {
 TEST_F(TerminalDisplayTest, WaitsUntilTheDeadlineAndNoLonger) {
     TerminalDisplay display(pty.slave(), pty.slave());
     const std::int64_t deadline = display.nowNs() + 30'000'000;
-    EXPECT_TRUE(display.waitInput(deadline).empty());
+    EXPECT_TRUE(waitFor(display, deadline).empty());
     EXPECT_GE(display.nowNs(), deadline);
 }
 
@@ -240,7 +247,7 @@ TEST_F(TerminalDisplayTest, AStopSignalWakesTheWaitAsQuit) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         TerminalDisplay display(pty.slave(), pty.slave());
         std::thread sender([signal] { kill(getpid(), signal); });
-        const std::vector<InputEvent> got = display.waitInput(display.nowNs() + 10'000'000'000);
+        const std::vector<InputEvent> got = waitFor(display, display.nowNs() + 10'000'000'000);
         sender.join();
         ASSERT_EQ(got.size(), 1u) << strsignal(signal);
         EXPECT_EQ(got[0].kind, InputEvent::Kind::Quit) << strsignal(signal);

@@ -75,8 +75,9 @@ class PaneCheckedBackend final : public Backend {
                       << " rows: " << fault << "\n"
                       << pane;
     }
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override {
-        return script_.waitInput(deadlineNs);
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<InputEvent>& arrived) override {
+        script_.waitInput(deadlineNs, arrived);
     }
     std::int64_t nowNs() override { return script_.nowNs(); }
     void restoreDisplay() override {

@@ -34,8 +34,9 @@ class PresentLog final : public Backend {
         }
         inner_.present(view);
     }
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override {
-        return inner_.waitInput(deadlineNs);
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<InputEvent>& arrived) override {
+        inner_.waitInput(deadlineNs, arrived);
     }
     std::int64_t nowNs() override { return inner_.nowNs(); }
     void restoreDisplay() override { inner_.restoreDisplay(); }

@@ -1,6 +1,8 @@
 // Prompts, the line editor, holds, type-ahead and the user break.
 
 #include <bit>
+#include <optional>
+#include <vector>
 
 #include "screen/fatal_error.h"
 #include "screen/input_rules.h"
@@ -141,9 +143,9 @@ class LateClockBackend final : public Backend {
   public:
     std::int64_t now = 30'000'000;  // about half a tick in
     void present(const DisplayView&) override {}
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadline) override {
+    void waitInput(std::optional<std::int64_t> deadline,
+                   std::vector<InputEvent>& /*arrived*/) override {
         now = *deadline;
-        return {};
     }
     std::int64_t nowNs() override { return now; }
     void restoreDisplay() override {}
@@ -206,6 +208,18 @@ TEST_F(ScreenTest, RestoreDisplayActsOnce) {
     screen.restoreDisplay();
     EXPECT_EQ(backend.restoreCount(), 1);
     EXPECT_EQ(observer.restores, 1);
+}
+
+TEST(OffscreenScript, ComesBackWholeAfterARunAndLeavesNone) {
+    const std::vector<ScriptItem> script = parseKeyScript("12\r{BREAK}3");
+    OffscreenBackend backend(script);
+    Screen screen(backend);
+    screen.setMode(9);
+    EXPECT_EQ(screen.promptNumber("N"), 12.0f);
+    EXPECT_EQ(backend.takeScript(), script) << "delivered or not, every item comes back";
+    std::vector<InputEvent> arrived;
+    EXPECT_THROW(backend.waitInput(std::nullopt, arrived), ScriptExhausted)
+        << "nothing is left to deliver";
 }
 
 }  // namespace

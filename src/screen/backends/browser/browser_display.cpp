@@ -112,16 +112,16 @@ void BrowserDisplay::takeQueued(std::vector<InputEvent>& events) {
     }
 }
 
-std::vector<InputEvent> BrowserDisplay::waitInput(std::optional<std::int64_t> deadlineNs) {
-    std::vector<InputEvent> events;
+void BrowserDisplay::waitInput(std::optional<std::int64_t> deadlineNs,
+                               std::vector<InputEvent>& arrived) {
     for (;;) {
-        takeQueued(events);
+        takeQueued(arrived);
         const std::int64_t now = nowNs();
         if (blink_.advance(now)) {
             paint();
         }
-        if (!events.empty() || (deadlineNs && now >= *deadlineNs)) {
-            return events;
+        if (!arrived.empty() || (deadlineNs && now >= *deadlineNs)) {
+            return;
         }
         // Rounded up to whole milliseconds, so that the page's timer never
         // wakes the program before the moment is due.

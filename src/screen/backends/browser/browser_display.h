@@ -22,7 +22,8 @@ class BrowserDisplay final : public Backend {
     BrowserDisplay();
 
     void present(const DisplayView& view) override;
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<InputEvent>& arrived) override;
     std::int64_t nowNs() override;
     // The page shows that the program has ended; keys are no longer read.
     void restoreDisplay() override;

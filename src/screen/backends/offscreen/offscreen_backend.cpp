@@ -32,28 +32,25 @@ InputEvent eventOf(const ScriptItem& item) {
 }  // namespace
 
 // The keystrokes up to (not including) the next break or quit.
-std::vector<InputEvent> OffscreenBackend::deliverUpToNextSignal() {
-    std::vector<InputEvent> events;
+void OffscreenBackend::deliverUpToNextSignal(std::vector<InputEvent>& arrived) {
     while (next_ < script_.size() && script_[next_].kind == ScriptItem::Kind::Keystroke) {
-        events.push_back(eventOf(script_[next_++]));
+        arrived.push_back(eventOf(script_[next_++]));
     }
-    return events;
 }
 
-std::vector<InputEvent> OffscreenBackend::waitInput(std::optional<std::int64_t> deadlineNs) {
-    std::vector<InputEvent> events = deliverUpToNextSignal();
-    if (!events.empty()) {
-        return events;
+void OffscreenBackend::waitInput(std::optional<std::int64_t> deadlineNs,
+                                 std::vector<InputEvent>& arrived) {
+    deliverUpToNextSignal(arrived);
+    if (!arrived.empty()) {
+        return;
     }
     // The next item, if any, is a break or a quit. It comes when the program
     // waits at a prompt having read every key before it, or at once when it
     // is the first item of the script.
     if (next_ < script_.size() && (next_ == 0 || !deadlineNs)) {
-        events.push_back(eventOf(script_[next_++]));
-        for (InputEvent& e : deliverUpToNextSignal()) {
-            events.push_back(e);
-        }
-        return events;
+        arrived.push_back(eventOf(script_[next_++]));
+        deliverUpToNextSignal(arrived);
+        return;
     }
     if (!deadlineNs) {
         throw ScriptExhausted{};
@@ -61,7 +58,6 @@ std::vector<InputEvent> OffscreenBackend::waitInput(std::optional<std::int64_t> 
     if (*deadlineNs > nowNs_) {
         nowNs_ = *deadlineNs;
     }
-    return events;
 }
 
 }  // namespace medref

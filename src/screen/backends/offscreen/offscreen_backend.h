@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screen/backend.h"
@@ -47,7 +48,8 @@ class OffscreenBackend final : public Backend {
     explicit OffscreenBackend(std::vector<ScriptItem> script = {}, Pixels pixels = Pixels::Drawn);
 
     void present(const DisplayView& view) override;
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<InputEvent>& arrived) override;
     std::int64_t nowNs() override { return nowNs_; }
     void restoreDisplay() override { ++restoreCount_; }
     bool readsPixels() const override { return pixels_ == Pixels::Drawn; }
@@ -57,8 +59,17 @@ class OffscreenBackend final : public Backend {
 
     int restoreCount() const { return restoreCount_; }
 
+    // Gives the script back, delivered or not, and leaves none: a caller that
+    // runs script after script (a fuzzer) keeps one buffer for all of them.
+    std::vector<ScriptItem> takeScript() {
+        std::vector<ScriptItem> taken = std::move(script_);
+        script_.clear();
+        next_ = 0;
+        return taken;
+    }
+
   private:
-    std::vector<InputEvent> deliverUpToNextSignal();
+    void deliverUpToNextSignal(std::vector<InputEvent>& arrived);
 
     std::vector<ScriptItem> script_;
     std::size_t next_ = 0;

@@ -362,27 +362,28 @@ TerminalDisplay::Wake TerminalDisplay::waitReady(std::optional<std::int64_t> dea
 
 // A terminal that hangs up (closed, or its tmux server killed) ends the
 // program as SIGHUP does: a designed end, status 0.
-std::vector<InputEvent> TerminalDisplay::waitInput(std::optional<std::int64_t> deadlineNs) {
+void TerminalDisplay::waitInput(std::optional<std::int64_t> deadlineNs,
+                                std::vector<InputEvent>& arrived) {
     failIfRestored();
-    std::vector<InputEvent> events = std::move(pending_);
+    arrived.insert(arrived.end(), pending_.begin(), pending_.end());
     pending_.clear();
     for (;;) {
         if (ending()) {
-            events.push_back(InputEvent::quit());
-            return events;
+            arrived.push_back(InputEvent::quit());
+            return;
         }
         if (signals_->takeResize()) {
             followResize();
         }
         if (!largeEnough()) {
             waitUntilLargeEnough();
-            events.insert(events.end(), pending_.begin(), pending_.end());
+            arrived.insert(arrived.end(), pending_.begin(), pending_.end());
             pending_.clear();
             continue;
         }
-        readKeys(events);
-        if (!events.empty() || (deadlineNs && nowNs() >= *deadlineNs)) {
-            return events;
+        readKeys(arrived);
+        if (!arrived.empty() || (deadlineNs && nowNs() >= *deadlineNs)) {
+            return;
         }
         if (waitReady(deadlineNs) == Wake::HungUp) {
             quitting_ = true;

@@ -43,7 +43,8 @@ class TerminalDisplay final : public Backend {
     ~TerminalDisplay() override;
 
     void present(const DisplayView& view) override;
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<InputEvent>& arrived) override;
     std::int64_t nowNs() override;
     void restoreDisplay() override;  // leaves curses; the terminal is as it was
 

@@ -323,22 +323,22 @@ void SdlDisplay::handle(const SDL_Event& event, std::vector<InputEvent>& events)
     }
 }
 
-std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadlineNs) {
+void SdlDisplay::waitInput(std::optional<std::int64_t> deadlineNs,
+                           std::vector<InputEvent>& arrived) {
     if (window_ == nullptr) {
         throw BackendFailure("the window is closed");
     }
-    std::vector<InputEvent> events;
     SDL_Event event;
     for (;;) {
         // A stop is looked for between events, so that a long queue cannot
         // keep the program from hearing it.
         while (!ended() && sdl().SDL_PollEvent(&event) != 0) {
-            handle(event, events);
+            handle(event, arrived);
         }
         failIfBroken();
         if (ended()) {
-            events.push_back(InputEvent::quit());
-            return events;
+            arrived.push_back(InputEvent::quit());
+            return;
         }
         if (toggleDue_) {
             toggleDue_ = false;
@@ -355,8 +355,8 @@ std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadli
             paint();
             continue;
         }
-        if (!events.empty() || (deadlineNs && now >= *deadlineNs)) {
-            return events;
+        if (!arrived.empty() || (deadlineNs && now >= *deadlineNs)) {
+            return;
         }
         // Block until an event or the next moment something is due. Rounding
         // up to whole milliseconds keeps the wait from ending early by more
@@ -366,7 +366,7 @@ std::vector<InputEvent> SdlDisplay::waitInput(std::optional<std::int64_t> deadli
         if (wake) {
             ms = std::clamp<std::int64_t>((*wake - now + 999'999) / 1'000'000, 1, LongestWaitMs);
         }
-        waitForEvents(static_cast<int>(ms), events);
+        waitForEvents(static_cast<int>(ms), arrived);
     }
 }
 

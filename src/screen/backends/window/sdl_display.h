@@ -43,7 +43,8 @@ class SdlDisplay final : public Backend {
     static bool displayMayExist();
 
     void present(const DisplayView& view) override;
-    std::vector<InputEvent> waitInput(std::optional<std::int64_t> deadlineNs) override;
+    void waitInput(std::optional<std::int64_t> deadlineNs,
+                   std::vector<InputEvent>& arrived) override;
     std::int64_t nowNs() override;
     // Closes the window; after SIGQUIT, ends the process with it.
     void restoreDisplay() override;
