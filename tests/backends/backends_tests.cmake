@@ -10,6 +10,9 @@ endif()
 
 file(GLOB MEDREF_BACKEND_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/backends/support/*.cpp)
 add_library(medref_backend_test_support STATIC ${MEDREF_BACKEND_TEST_SUPPORT})
+if(NOT MEDREF_UNIT_TESTS_IN_ALL)
+  set_target_properties(medref_backend_test_support PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
 target_include_directories(medref_backend_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/backends/support)
 # The tour key script and medref-shots' recording, for the tests that walk it.
 target_link_libraries(medref_backend_test_support PUBLIC
