@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
+#include "pane_program.h"
 #include "tmux_session.h"
 
 namespace medref::testing {
@@ -117,7 +120,8 @@ class EightColourTerminal : public ::testing::TestWithParam<const char*> {};
 TEST_P(EightColourTerminal, ShowsEveryFrameLineOfTheClassificationsMenuAndPage) {
     TempDir dir;
     const std::string command = std::string("TERM=") + GetParam() +
-                                " LC_ALL=C.UTF-8 " MEDREF_PROGRAM " --terminal; exec sleep 600";
+                                " LC_ALL=C.UTF-8 " MEDREF_PROGRAM " --terminal; " +
+                                noteStatus(dir.file("status")) + "; exec sleep 600";
     TmuxSession session(dir, 80, 25, command);
     const auto shows = [&](const char* text) {
         return eventually(seconds(20), [&] {
@@ -162,6 +166,12 @@ TEST_P(EightColourTerminal, ShowsEveryFrameLineOfTheClassificationsMenuAndPage) 
             ASSERT_TRUE(shows(s.nextShows)) << paneText(session.capture());
         }
     }
+    // Ended by its own pid while its terminal is still there, and waited
+    // for: a program left to the end of its tmux server is orphaned there.
+    const auto ended = [&] { return std::filesystem::exists(dir.file("status")); };
+    signalPaneProgram(session, MEDREF_PROGRAM, SIGTERM, ended);
+    ASSERT_TRUE(eventually(seconds(30), ended)) << "the program goes on after SIGTERM";
+    EXPECT_EQ(readFile(dir.file("status")), "0\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, EightColourTerminal, ::testing::Values("xterm", "screen"),
