@@ -5,6 +5,8 @@
 
 #include "content/caveat.h"
 #include "content/source_line.h"
+#include "screen/joined.h"
+#include "screen/word_fill.h"
 
 namespace medref {
 
@@ -25,34 +27,19 @@ std::string toScreenCodes(std::string_view utf8) {
     return out;
 }
 
-// Greedy word wrap of one paragraph: rows of at most `width` codes, the
-// first after `firstIndent` blanks, the others after `indent`; a word longer
-// than a row is cut.
+// One paragraph as rows of at most `width` codes, the first after
+// `firstIndent` blanks, the others after `indent`; a word longer than a row
+// is cut.
 void wrap(std::string_view text, int width, int firstIndent, int indent, NotesRowKind kind,
           std::vector<NotesRow>& out) {
-    const auto limit = static_cast<std::size_t>(width);
-    std::string row(static_cast<std::size_t>(firstIndent), ' ');
-    std::size_t start = row.size();  // where the row's words begin
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) {
-            if (row.size() > start && row.size() + 1 + (end - at) > limit) {
-                out.push_back({kind, row});
-                row.assign(static_cast<std::size_t>(indent), ' ');
-                start = row.size();
-            } else if (row.size() > start) {
-                row += ' ';
-            }
-            row.append(text.substr(at, end - at));
-            while (row.size() > limit) {
-                out.push_back({kind, row.substr(0, limit)});
-                row = std::string(static_cast<std::size_t>(indent), ' ') + row.substr(limit);
-            }
-        }
-        at = end + 1;
-    }
-    if (row.size() > start) {
-        out.push_back({kind, row});
+    const auto roomAfter = [width](int blanks) {
+        return static_cast<std::size_t>(std::max(width - blanks, 0));
+    };
+    const std::vector<WordLine> lines = fillWords(
+        text, {.first = roomAfter(firstIndent), .others = roomAfter(indent)}, LongWord::Cut);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string blanks(static_cast<std::size_t>(n == 0 ? firstIndent : indent), ' ');
+        out.push_back({kind, blanks + joined(lines[n], " ")});
     }
 }
 

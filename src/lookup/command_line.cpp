@@ -1,11 +1,14 @@
 #include "lookup/command_line.h"
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 
 #include "lookup/query.h"
 #include "lookup/reference.h"
 #include "screen/echo.h"
+#include "screen/joined.h"
+#include "screen/word_fill.h"
 
 namespace medref::lookup {
 namespace {
@@ -185,21 +188,14 @@ std::string helpPointer(std::string_view command) {
 
 // The sections, as `medref show` takes them, wrapped as the help's text.
 std::string sectionsLine() {
+    const std::string text =
+        "Sections: " +
+        joined(referenceSections() | std::views::transform(&ReferenceSection::name), ", ") + ".";
     std::string out;
-    std::string line = "Sections:";
-    const std::span<const ReferenceSection> sections = referenceSections();
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        std::string word(sections[i].name);
-        word += i + 1 == sections.size() ? "." : ",";
-        if (line.size() + 1 + word.size() > 76) {
-            out.append(line).append("\n");
-            line.clear();
-        } else {
-            line += ' ';
-        }
-        line += word;
+    for (const WordLine& line : fillWords(text, {.first = 76, .others = 76}, LongWord::Whole)) {
+        out.append(joined(line, " ")).append("\n");
     }
-    return out.append(line).append("\n");
+    return out;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "lookup/lookup.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "content/caveat.h"
 #include "content/source_line.h"
@@ -13,6 +14,7 @@
 #include "lookup/near_words.h"
 #include "lookup/text_writer.h"
 #include "screen/echo.h"
+#include "screen/joined.h"
 
 namespace medref::lookup {
 namespace {
@@ -42,18 +44,6 @@ const NearWords& nearWords() {
     return built;
 }
 
-// "a", "a or b", "a, b or c".
-std::string eitherOf(const std::vector<std::string>& words) {
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) {
-            out += i + 1 == words.size() ? " or " : ", ";
-        }
-        out += words[i];
-    }
-    return out;
-}
-
 // Nothing found: that, the words nearest to those asked, and where to call
 // for words of an emergency.
 void writeNothingFound(LookupOutcome& outcome, const Query& query, const LookupRequest& request,
@@ -62,13 +52,16 @@ void writeNothingFound(LookupOutcome& outcome, const Query& query, const LookupR
         return;
     }
     outcome.err += "medref: no line holds " + inQuotes(query.phrase);
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        outcome.err.append(i == 0 ? " in " : i + 1 == sections.size() ? " or " : ", ");
-        outcome.err.append(sections[i]->name);
+    if (!sections.empty()) {
+        outcome.err +=
+            " in " + joined(sections | std::views::transform([](const ReferenceSection* section) {
+                                return section->name;
+                            }),
+                            ", ", " or ");
     }
     outcome.err += "\n";
     if (const std::vector<std::string> near = nearWords().near(query); !near.empty()) {
-        outcome.err += "medref: did you mean " + echoed(eitherOf(near)) + "?\n";
+        outcome.err += "medref: did you mean " + echoed(joined(near, ", ", " or ")) + "?\n";
     }
 }
 
@@ -273,7 +266,7 @@ std::string findAsJson(std::span<const std::string_view> words) {
     if (hits.empty()) {
         json.key("message").string("no line holds " + inQuotes(query->phrase));
         const std::vector<std::string> near = nearWords().near(*query);
-        json.key("near").string(near.empty() ? std::string() : eitherOf(near));
+        json.key("near").string(joined(near, ", ", " or "));
         json.endObject();
         return out;
     }

@@ -1,7 +1,10 @@
 #include "lookup/named_screens.h"
 
+#include <ranges>
+
 #include "navigation/screen_ways.h"
 #include "screen/echo.h"
+#include "screen/joined.h"
 
 namespace medref::lookup {
 namespace {
@@ -12,42 +15,24 @@ std::string inQuotes(std::string_view typed) {
 }
 
 std::string sectionNames() {
-    std::string names;
-    for (const ReferenceSection& section : referenceSections()) {
-        if (!names.empty()) {
-            names += ", ";
-        }
-        names += section.name;
-    }
-    return names;
+    return joined(referenceSections() | std::views::transform(&ReferenceSection::name), ", ");
 }
 
 // "abbreviations, suffixes".
 std::string candidates(const std::vector<const ReferenceSection*>& sections) {
-    std::string out;
-    for (const ReferenceSection* section : sections) {
-        if (!out.empty()) {
-            out += ", ";
-        }
-        out += section->name;
-    }
-    return out;
+    return joined(sections | std::views::transform(
+                                 [](const ReferenceSection* section) { return section->name; }),
+                  ", ");
 }
 
 // "1, 2, 3" or "1 (tests-1), 2 (tests-2)".
 std::string pageList(const ReferenceSection& section, const std::vector<int>& numbers) {
-    std::string pages;
-    for (const int number : numbers) {
+    const auto page = [&](int number) {
         const std::string_view name = section.pages[static_cast<std::size_t>(number - 1)].name;
-        if (!pages.empty()) {
-            pages += ", ";
-        }
-        pages += std::to_string(number);
-        if (name != std::to_string(number)) {
-            pages.append(" (").append(name).append(")");
-        }
-    }
-    return pages;
+        std::string shown = std::to_string(number);
+        return name == shown ? shown : shown.append(" (").append(name).append(")");
+    };
+    return joined(numbers | std::views::transform(page), ", ");
 }
 
 int hexDigit(char c) {

@@ -9,6 +9,8 @@
 #include "lookup/screen_rows.h"
 #include "lookup/spelling.h"
 #include "screen/echo.h"
+#include "screen/joined.h"
+#include "screen/word_fill.h"
 
 namespace medref::lookup {
 namespace {
@@ -68,35 +70,28 @@ void markedWord(std::string& out, std::string_view word, const Query* marks,
 }
 
 // Words of the text filled into lines no wider than the width, each line
-// after the indent; the text's own line breaks start new paragraphs.
+// after the indent; the text's own line breaks start new paragraphs, and a
+// word wider than its line stands alone on it, whole.
 void wrapped(std::string& out, std::string_view text, std::size_t indent, std::size_t width,
              const OutputStyle& style, const Query* marks = nullptr) {
     const std::size_t room = width > indent + 20 ? width - indent : 20;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view paragraph = text.substr(0, end);
+        const std::string_view paragraph = text.substr(0, end);
         text.remove_prefix(end == text.size() ? end : end + 1);
-        std::size_t used = 0;
-        out.append(indent, ' ');
-        while (!paragraph.empty()) {
-            const std::size_t space = std::min(paragraph.find(' '), paragraph.size());
-            const std::string_view word = paragraph.substr(0, space);
-            paragraph.remove_prefix(space == paragraph.size() ? space : space + 1);
-            if (word.empty()) {
-                continue;
-            }
-            if (used > 0 && used + 1 + word.size() > room) {
-                out += '\n';
-                out.append(indent, ' ');
-                used = 0;
-            } else if (used > 0) {
-                out += ' ';
-                ++used;
-            }
-            markedWord(out, word, marks, style);
-            used += word.size();
+        std::vector<WordLine> lines =
+            fillWords(paragraph, {.first = room, .others = room}, LongWord::Whole);
+        if (lines.empty()) {
+            lines.emplace_back();  // a paragraph without words is still a line of its own
         }
-        out += '\n';
+        for (const WordLine& line : lines) {
+            out.append(indent, ' ');
+            for (std::size_t w = 0; w < line.size(); ++w) {
+                out.append(w == 0 ? 0 : 1, ' ');
+                markedWord(out, line[w], marks, style);
+            }
+            out += '\n';
+        }
     }
 }
 
@@ -424,13 +419,11 @@ void writeSectionList(std::string& out, const OutputStyle& style) {
         } else if (numbered) {
             pages = "pages 1 to " + std::to_string(section.pages.size());
         } else {
-            pages = "pages";
+            std::vector<std::string> each;  // "2 or tests-2"
             for (std::size_t p = 0; p < section.pages.size(); ++p) {
-                pages += p == 0 ? " " : ", ";
-                pages += std::to_string(p + 1);
-                pages += " or ";
-                pages += section.pages[p].name;
+                each.push_back(std::to_string(p + 1) + " or " + std::string(section.pages[p].name));
             }
+            pages = "pages " + joined(each, ", ");
         }
         wrapped(out, pages, 19, static_cast<std::size_t>(style.width), style);
     }

@@ -4,6 +4,8 @@
 
 #include "screen/backends/terminal/picture.h"
 #include "screen/backends/terminal/rows.h"
+#include "screen/joined.h"
+#include "screen/word_fill.h"
 
 namespace medref {
 
@@ -19,36 +21,8 @@ std::string tooSmallNotice(int columns, int rows) {
 std::vector<std::string> wrapWords(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(std::max(width, 1));
     std::vector<std::string> lines;
-    std::string line;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        std::size_t end = text.find(' ', i);
-        end = end == std::string_view::npos ? text.size() : end;
-        std::string_view word = text.substr(i, end - i);
-        i = end;
-        if (!line.empty() && line.size() + 1 + word.size() > w) {
-            lines.push_back(line);
-            line.clear();
-        }
-        while (word.size() > w) {
-            if (!line.empty()) {
-                lines.push_back(line);
-                line.clear();
-            }
-            lines.emplace_back(word.substr(0, w));
-            word.remove_prefix(w);
-        }
-        if (!word.empty()) {
-            line += line.empty() ? "" : " ";
-            line += word;
-        }
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
+    for (const WordLine& line : fillWords(text, {.first = w, .others = w}, LongWord::Cut)) {
+        lines.push_back(joined(line, " "));
     }
     return lines;
 }
