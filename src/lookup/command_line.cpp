@@ -1,7 +1,6 @@
 #include "lookup/command_line.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 
 #include "lookup/query.h"
@@ -189,8 +188,7 @@ std::string helpPointer(std::string_view command) {
 // The sections, as `medref show` takes them, wrapped as the help's text.
 std::string sectionsLine() {
     const std::string text =
-        "Sections: " +
-        joined(referenceSections() | std::views::transform(&ReferenceSection::name), ", ") + ".";
+        "Sections: " + joined(referenceSections(), ", ", &ReferenceSection::name) + ".";
     std::string out;
     for (const WordLine& line : fillWords(text, {.first = 76, .others = 76}, LongWord::Whole)) {
         out.append(joined(line, " ")).append("\n");

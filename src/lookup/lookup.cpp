@@ -1,7 +1,6 @@
 #include "lookup/lookup.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "content/caveat.h"
 #include "content/source_line.h"
@@ -53,11 +52,7 @@ void writeNothingFound(LookupOutcome& outcome, const Query& query, const LookupR
     }
     outcome.err += "medref: no line holds " + inQuotes(query.phrase);
     if (!sections.empty()) {
-        outcome.err +=
-            " in " + joined(sections | std::views::transform([](const ReferenceSection* section) {
-                                return section->name;
-                            }),
-                            ", ", " or ");
+        outcome.err += " in " + joined(sections, ", ", " or ", &ReferenceSection::name);
     }
     outcome.err += "\n";
     if (const std::vector<std::string> near = nearWords().near(query); !near.empty()) {

@@ -1,7 +1,5 @@
 #include "lookup/named_screens.h"
 
-#include <ranges>
-
 #include "navigation/screen_ways.h"
 #include "screen/echo.h"
 #include "screen/joined.h"
@@ -15,24 +13,21 @@ std::string inQuotes(std::string_view typed) {
 }
 
 std::string sectionNames() {
-    return joined(referenceSections() | std::views::transform(&ReferenceSection::name), ", ");
+    return joined(referenceSections(), ", ", &ReferenceSection::name);
 }
 
 // "abbreviations, suffixes".
 std::string candidates(const std::vector<const ReferenceSection*>& sections) {
-    return joined(sections | std::views::transform(
-                                 [](const ReferenceSection* section) { return section->name; }),
-                  ", ");
+    return joined(sections, ", ", &ReferenceSection::name);
 }
 
 // "1, 2, 3" or "1 (tests-1), 2 (tests-2)".
 std::string pageList(const ReferenceSection& section, const std::vector<int>& numbers) {
-    const auto page = [&](int number) {
+    return joined(numbers, ", ", [&](int number) {
         const std::string_view name = section.pages[static_cast<std::size_t>(number - 1)].name;
         std::string shown = std::to_string(number);
         return name == shown ? shown : shown.append(" (").append(name).append(")");
-    };
-    return joined(numbers | std::views::transform(page), ", ");
+    });
 }
 
 int hexDigit(char c) {

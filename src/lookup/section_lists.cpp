@@ -1,9 +1,11 @@
 #include "lookup/section_lists.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "lookup/reference.h"
 #include "navigation/main_menu.h"
+#include "screen/joined.h"
 
 namespace medref::lookup {
 namespace {
@@ -41,33 +43,30 @@ std::string manPage() {
 }
 
 std::string bashSections() {
-    std::string out("    local sections=\"");
-    for (const ReferenceSection& section : referenceSections()) {
-        out.append(&section == referenceSections().data() ? "" : " ").append(section.name);
-    }
-    out.append("\"\n");
-    return out;
+    return "    local sections=\"" + joined(referenceSections(), " ", &ReferenceSection::name) +
+           "\"\n";
 }
 
 // The case arms of `medref show SECTION <Tab>`: every page by number and name.
 std::string bashPages() {
     std::string out;
     for (const ReferenceSection& section : referenceSections()) {
-        out.append("                        ").append(section.name).append(") pages=\"");
+        std::vector<std::string> words;
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
-            out.append(p == 0 ? "" : " ").append(std::to_string(p + 1));
+            words.push_back(std::to_string(p + 1));
         }
         for (const ReferencePage& page : section.pages) {
             // A table's name, which stands for all its pages, before them.
             if (!page.table.empty() && page.table != page.name &&
                 (&page == section.pages.data() || (&page - 1)->table != page.table)) {
-                out.append(" ").append(page.table);
+                words.emplace_back(page.table);
             }
             if (page.name != std::to_string(&page - section.pages.data() + 1)) {
-                out.append(" ").append(page.name);
+                words.emplace_back(page.name);
             }
         }
-        out.append("\" ;;\n");
+        out.append("                        ").append(section.name).append(") pages=\"");
+        out.append(joined(words, " ")).append("\" ;;\n");
     }
     return out;
 }

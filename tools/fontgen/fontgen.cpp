@@ -16,6 +16,7 @@
 #include "drawn_glyphs.h"
 #include "psf_font.h"
 #include "screen/glyph_code_page.h"
+#include "screen/joined.h"
 
 namespace fontgen {
 
@@ -77,10 +78,8 @@ void writeTable(std::ostream& out, const char* name, const GlyphTable& table, in
     out << "const std::array<std::array<std::uint8_t, " << heightPx << ">, 256> " << name
         << " = {{\n";
     for (std::size_t code = 0; code < table.size(); ++code) {
-        out << "    {{";
-        for (std::size_t row = 0; row < table[code].size(); ++row) {
-            out << (row == 0 ? "" : ", ") << "0x" << hexCode(table[code][row], 2);
-        }
+        const auto hexByte = [](std::uint8_t bits) { return "0x" + hexCode(bits, 2); };
+        out << "    {{" << medref::joined(table[code], ", ", hexByte);
         // The character goes in brackets so that a backslash never ends the
         // comment line and splices the next one into it.
         const char32_t ch = medref::CodePage437Unicode[code];

@@ -1,0 +1,76 @@
+#include "screen/word_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace medref {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Each line's words with one blank between them, "|" between two words so
+// that a cut shows.
+Lines shown(const std::vector<WordLine>& lines) {
+    Lines out;
+    for (const WordLine& line : lines) {
+        std::string text;
+        for (const std::string_view word : line) {
+            text.append(text.empty() ? "" : "|").append(word);
+        }
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST(FillWords, FillsEachLineToItsWidth) {
+    struct Case {
+        const char* name;
+        std::string_view text;
+        std::size_t first;   // the first line's width
+        std::size_t others;  // every other line's
+        LongWord longWord;
+        Lines lines;
+    };
+    constexpr LongWord Cut = LongWord::Cut;
+    constexpr LongWord Whole = LongWord::Whole;
+    const Case cases[] = {
+        {"empty text", "", 5, 5, Cut, {}},
+        {"blanks only", "    ", 5, 5, Cut, {}},
+        {"several blanks count as one", "  ab   cd  ", 5, 5, Cut, {"ab|cd"}},
+        {"a line filled to its last column", "ab cd ef", 5, 5, Cut, {"ab|cd", "ef"}},
+        {"one column short", "ab cd", 4, 4, Cut, {"ab", "cd"}},
+        {"a narrower first line", "aa bb cc dd", 2, 5, Cut, {"aa", "bb|cc", "dd"}},
+        {"a wider first line", "aa bb cc dd", 8, 2, Cut, {"aa|bb|cc", "dd"}},
+        {"a long word cut", "abcdefg", 3, 3, Cut, {"abc", "def", "g"}},
+        {"a long word cut on lines of its own", "a abcde b", 3, 3, Cut, {"a", "abc", "de|b"}},
+        {"a long word cut at each line's own width", "abcdefg", 2, 3, Cut, {"ab", "cde", "fg"}},
+        {"a word as long as the line is not cut", "abc abc", 3, 3, Cut, {"abc", "abc"}},
+        {"a long word whole, alone on its line", "a abcdefg b", 3, 3, Whole, {"a", "abcdefg", "b"}},
+        {"a long first word whole", "abcdefg b c", 3, 3, Whole, {"abcdefg", "b|c"}},
+        {"width 1, cut", "ab c", 1, 1, Cut, {"a", "b", "c"}},
+        {"width 1, whole", "ab c", 1, 1, Whole, {"ab", "c"}},
+        {"width 0 counts as 1", "ab", 0, 0, Cut, {"a", "b"}},
+        {"a line break is no blank", "a\nb c", 3, 3, Cut, {"a\nb", "c"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shown(fillWords(c.text, {.first = c.first, .others = c.others}, c.longWord)),
+                  c.lines)
+            << c.name;
+    }
+}
+
+TEST(FillWords, GivesTheWordsAsViewsIntoTheText) {
+    const std::string text = "colour each  word apart";
+    for (const WordLine& line : fillWords(text, {.first = 6, .others = 6}, LongWord::Cut)) {
+        for (const std::string_view word : line) {
+            EXPECT_GE(word.data(), text.data()) << word;
+            EXPECT_LE(word.data() + word.size(), text.data() + text.size()) << word;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace medref
