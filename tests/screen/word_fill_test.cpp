@@ -45,7 +45,7 @@ TEST(FillWords, FillsEachLineToItsWidth) {
         {"a narrower first line", "aa bb cc dd", 2, 5, Cut, {"aa", "bb|cc", "dd"}},
         {"a wider first line", "aa bb cc dd", 8, 2, Cut, {"aa|bb|cc", "dd"}},
         {"a long word cut", "abcdefg", 3, 3, Cut, {"abc", "def", "g"}},
-        {"a long word cut on lines of its own", "a abcde b", 3, 3, Cut, {"a", "abc", "de|b"}},
+        {"a long word cut on lines of its own", "a abcdef b", 4, 4, Cut, {"a", "abcd", "ef|b"}},
         {"a long word cut at each line's own width", "abcdefg", 2, 3, Cut, {"ab", "cde", "fg"}},
         {"a word as long as the line is not cut", "abc abc", 3, 3, Cut, {"abc", "abc"}},
         {"a long word whole, alone on its line", "a abcdefg b", 3, 3, Whole, {"a", "abcdefg", "b"}},
