@@ -5,7 +5,6 @@
 
 #include "content/caveat.h"
 #include "content/source_line.h"
-#include "screen/joined.h"
 #include "screen/word_fill.h"
 
 namespace medref {
@@ -35,11 +34,16 @@ void wrap(std::string_view text, int width, int firstIndent, int indent, NotesRo
     const auto roomAfter = [width](int blanks) {
         return static_cast<std::size_t>(std::max(width - blanks, 0));
     };
-    const std::vector<WordLine> lines = fillWords(
-        text, {.first = roomAfter(firstIndent), .others = roomAfter(indent)}, LongWord::Cut);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string blanks(static_cast<std::size_t>(n == 0 ? firstIndent : indent), ' ');
-        out.push_back({kind, blanks + joined(lines[n], " ")});
+    const std::size_t before = out.size();
+    for (const FilledWord& word : fillWords(
+             text, {.first = roomAfter(firstIndent), .others = roomAfter(indent)}, LongWord::Cut)) {
+        if (word.startsLine) {
+            const int blanks = out.size() == before ? firstIndent : indent;
+            out.push_back({kind, std::string(static_cast<std::size_t>(blanks), ' ')});
+        } else {
+            out.back().text += ' ';
+        }
+        out.back().text += word.text;
     }
 }
 

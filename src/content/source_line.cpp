@@ -1,6 +1,6 @@
 #include "content/source_line.h"
 
-#include <vector>
+#include <span>
 
 #include "screen/joined.h"
 
@@ -10,13 +10,9 @@ std::string sourceLine(const NoteSource& source) {
     if (!source.checked()) {
         return "Source: " + std::string(NotCheckedWording) + ".";
     }
-    std::vector<std::string> parts{
-        std::string(source.document), std::string(source.publisher),
-        source.year == 0 ? std::string("undated") : std::to_string(source.year)};
-    if (!source.address.empty()) {
-        parts.emplace_back(source.address);
-    }
-    return "Source: " + joined(parts, ", ") + ".";
+    const std::string year = source.year == 0 ? "undated" : std::to_string(source.year);
+    const std::string_view parts[] = {source.document, source.publisher, year, source.address};
+    return "Source: " + joined(std::span(parts).first(source.address.empty() ? 3 : 4), ", ") + ".";
 }
 
 }  // namespace medref

@@ -190,10 +190,10 @@ std::string sectionsLine() {
     const std::string text =
         "Sections: " + joined(referenceSections(), ", ", &ReferenceSection::name) + ".";
     std::string out;
-    for (const WordLine& line : fillWords(text, {.first = 76, .others = 76}, LongWord::Whole)) {
-        out.append(joined(line, " ")).append("\n");
+    for (const FilledWord& word : fillWords(text, {.first = 76, .others = 76}, LongWord::Whole)) {
+        out.append(word.startsLine ? (out.empty() ? "" : "\n") : " ").append(word.text);
     }
-    return out;
+    return out.append("\n");
 }
 
 }  // namespace

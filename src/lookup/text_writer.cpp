@@ -79,19 +79,17 @@ void wrapped(std::string& out, std::string_view text, std::size_t indent, std::s
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view paragraph = text.substr(0, end);
         text.remove_prefix(end == text.size() ? end : end + 1);
-        std::vector<WordLine> lines =
+        const std::vector<FilledWord> words =
             fillWords(paragraph, {.first = room, .others = room}, LongWord::Whole);
-        if (lines.empty()) {
-            lines.emplace_back();  // a paragraph without words is still a line of its own
-        }
-        for (const WordLine& line : lines) {
-            out.append(indent, ' ');
-            for (std::size_t w = 0; w < line.size(); ++w) {
-                out.append(w == 0 ? 0 : 1, ' ');
-                markedWord(out, line[w], marks, style);
+        out.append(indent, ' ');  // a paragraph without words is still a line of its own
+        for (const FilledWord& word : words) {
+            if (&word != words.data()) {
+                out += word.startsLine ? '\n' : ' ';
+                out.append(word.startsLine ? indent : 0, ' ');
             }
-            out += '\n';
+            markedWord(out, word.text, marks, style);
         }
+        out += '\n';
     }
 }
 

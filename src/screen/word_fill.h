@@ -21,15 +21,20 @@ enum class LongWord : std::uint8_t {
     Whole,  // left whole, alone on its line and wider than the others
 };
 
-// One line's words, each a view into the filled text.
-using WordLine = std::vector<std::string_view>;
+// A word as filled: a view into the filled text, and whether it begins a
+// line (the first word does) or follows the one before it after a blank.
+struct FilledWord {
+    std::string_view text;
+    bool startsLine = false;
+};
 
 // The words of the text (runs of characters between blanks) filled into
 // lines, greedily: each line takes the words that fit with one blank
 // between two, and a word that does not fit starts the next line. The blanks
-// themselves are left out, so a caller joins the words with one, and can
-// colour or translate them one by one. A line break is no blank here: the
-// callers that keep paragraphs fill each one on its own.
-std::vector<WordLine> fillWords(std::string_view text, LineWidths widths, LongWord longWord);
+// themselves are left out, so that a caller writes the words one by one,
+// coloured or translated, a blank or a new line before each. A line break
+// is no blank here: the callers that keep paragraphs fill each one on its
+// own.
+std::vector<FilledWord> fillWords(std::string_view text, LineWidths widths, LongWord longWord);
 
 }  // namespace medref

@@ -11,16 +11,16 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Each line's words with one blank between them, "|" between two words so
-// that a cut shows.
-Lines shown(const std::vector<WordLine>& lines) {
+// Each line's words, "|" between two so that a cut shows.
+Lines shown(const std::vector<FilledWord>& words) {
     Lines out;
-    for (const WordLine& line : lines) {
-        std::string text;
-        for (const std::string_view word : line) {
-            text.append(text.empty() ? "" : "|").append(word);
+    for (const FilledWord& word : words) {
+        if (word.startsLine || out.empty()) {
+            out.emplace_back();
+        } else {
+            out.back() += '|';
         }
-        out.push_back(text);
+        out.back() += word.text;
     }
     return out;
 }
@@ -64,11 +64,12 @@ TEST(FillWords, FillsEachLineToItsWidth) {
 
 TEST(FillWords, GivesTheWordsAsViewsIntoTheText) {
     const std::string text = "colour each  word apart";
-    for (const WordLine& line : fillWords(text, {.first = 6, .others = 6}, LongWord::Cut)) {
-        for (const std::string_view word : line) {
-            EXPECT_GE(word.data(), text.data()) << word;
-            EXPECT_LE(word.data() + word.size(), text.data() + text.size()) << word;
-        }
+    const std::vector<FilledWord> words = fillWords(text, {.first = 6, .others = 6}, LongWord::Cut);
+    ASSERT_FALSE(words.empty());
+    EXPECT_TRUE(words.front().startsLine);
+    for (const FilledWord& word : words) {
+        EXPECT_GE(word.text.data(), text.data()) << word.text;
+        EXPECT_LE(word.text.data() + word.text.size(), text.data() + text.size()) << word.text;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "screen/backends/terminal/picture.h"
 #include "screen/backends/terminal/rows.h"
-#include "screen/joined.h"
 #include "screen/word_fill.h"
 
 namespace medref {
@@ -21,8 +20,13 @@ std::string tooSmallNotice(int columns, int rows) {
 std::vector<std::string> wrapWords(std::string_view text, int width) {
     const auto w = static_cast<std::size_t>(std::max(width, 1));
     std::vector<std::string> lines;
-    for (const WordLine& line : fillWords(text, {.first = w, .others = w}, LongWord::Cut)) {
-        lines.push_back(joined(line, " "));
+    for (const FilledWord& word : fillWords(text, {.first = w, .others = w}, LongWord::Cut)) {
+        if (word.startsLine) {
+            lines.emplace_back();
+        } else {
+            lines.back() += ' ';
+        }
+        lines.back() += word.text;
     }
     return lines;
 }
