@@ -51,7 +51,7 @@
 #include "fuzz_check.h"
 #include "navigation/program.h"
 #include "navigation/screen_registry.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/mode_facts.h"
 #include "screen/screen.h"
 

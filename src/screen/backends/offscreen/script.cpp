@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 
 namespace medref {
 

@@ -1,4 +1,4 @@
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 
 #include <algorithm>
 #include <utility>
