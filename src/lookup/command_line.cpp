@@ -189,7 +189,7 @@ std::string sectionsLine() {
     std::string line = "Sections:";
     const std::span<const ReferenceSection> sections = referenceSections();
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        std::string word(sections[i].name);
+        std::string word(sections[i].record.name);
         word += i + 1 == sections.size() ? "." : ",";
         if (line.size() + 1 + word.size() > 76) {
             out.append(line).append("\n");

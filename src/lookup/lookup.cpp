@@ -64,7 +64,7 @@ void writeNothingFound(LookupOutcome& outcome, const Query& query, const LookupR
     outcome.err += "medref: no line holds " + inQuotes(query.phrase);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         outcome.err.append(i == 0 ? " in " : i + 1 == sections.size() ? " or " : ", ");
-        outcome.err.append(sections[i]->name);
+        outcome.err.append(sections[i]->record.name);
     }
     outcome.err += "\n";
     if (const std::vector<std::string> near = nearWords().near(query); !near.empty()) {
@@ -285,7 +285,7 @@ std::string findAsJson(std::span<const std::string_view> words) {
                              hit.match.rank == MatchRank::NoteWordParts;
         json.beginObject(JsonLayout::Compact)
             .key("section")
-            .string(entry.section->name)
+            .string(entry.section->record.name)
             .key("page")
             .number(entry.pageNumber)
             .key("meant")

@@ -17,7 +17,7 @@ std::string sectionNames() {
         if (!names.empty()) {
             names += ", ";
         }
-        names += section.name;
+        names += section.record.name;
     }
     return names;
 }
@@ -29,7 +29,7 @@ std::string candidates(const std::vector<const ReferenceSection*>& sections) {
         if (!out.empty()) {
             out += ", ";
         }
-        out += section->name;
+        out += section->record.name;
     }
     return out;
 }
@@ -105,7 +105,7 @@ NamedPages namedPages(std::string_view section, std::optional<std::string_view> 
     if (pages.ambiguous) {
         return {nullptr,
                 {},
-                inQuotes(*page) + " could be " + std::string(named.name) + " page " +
+                inQuotes(*page) + " could be " + std::string(named.record.name) + " page " +
                     pageList(named, pages.found)};
     }
     if (pages.found.empty()) {
@@ -115,8 +115,8 @@ NamedPages namedPages(std::string_view section, std::optional<std::string_view> 
         }
         return {nullptr,
                 {},
-                std::string(named.name) + " has no page " + inQuotes(*page) + "; its pages are " +
-                    pageList(named, every)};
+                std::string(named.record.name) + " has no page " + inQuotes(*page) +
+                    "; its pages are " + pageList(named, every)};
     }
     return {&named, pages.found, ""};
 }
@@ -133,7 +133,7 @@ NamedScreen screenNamed(std::string_view section, std::optional<std::string_view
     const ReferencePage& shown = named.section->pages[static_cast<std::size_t>(number - 1)];
     if (wayTo(shown.screen) == nullptr) {
         return {{},
-                std::string(named.section->name) + " page " + std::to_string(number) +
+                std::string(named.section->record.name) + " page " + std::to_string(number) +
                     " is in the reference, but no choice of the program shows it"};
     }
     return {shown.screen, ""};
@@ -151,13 +151,13 @@ std::string screenAddress(std::string_view screenName) {
             amongPages = amongPages || page.screen == screenName;
         }
         if (!amongPages || section.pages.size() == 1) {
-            return std::string(section.name);
+            return std::string(section.record.name);
         }
     }
     for (const ReferenceSection& section : referenceSections()) {
         for (const ReferencePage& page : section.pages) {
             if (page.screen == screenName) {
-                return std::string(section.name).append("/").append(page.name);
+                return std::string(section.record.name).append("/").append(page.name);
             }
         }
     }
@@ -168,7 +168,7 @@ std::string_view notesSection(std::string_view screenName) {
     for (const ReferenceSection& section : referenceSections()) {
         for (const ReferencePage& page : section.pages) {
             if (page.screen == screenName) {
-                return section.name;
+                return section.record.name;
             }
         }
     }

@@ -14,7 +14,7 @@ constexpr std::string_view EndMarker = "medref-sections:end";
 std::string markdownList() {
     std::string out;
     for (const ReferenceSection& section : referenceSections()) {
-        out.append("- `").append(section.name).append("`: ").append(section.title);
+        out.append("- `").append(section.record.name).append("`: ").append(section.record.title);
         out.append("; ").append(section.covers).append("\n");
     }
     return out;
@@ -23,7 +23,7 @@ std::string markdownList() {
 std::string markdownTable() {
     std::string out("| Section | Screens |\n|---|---|\n");
     for (const ReferenceSection& section : referenceSections()) {
-        out.append("| `").append(section.name).append("` | ").append(section.covers);
+        out.append("| `").append(section.record.name).append("` | ").append(section.covers);
         out.append(" |\n");
     }
     return out;
@@ -33,8 +33,8 @@ std::string markdownTable() {
 std::string manPage() {
     std::string out(".RS\n");
     for (const ReferenceSection& section : referenceSections()) {
-        out.append(".TP\n.B ").append(section.name).append("\n");
-        out.append(section.title).append(": ").append(section.covers).append(".\n");
+        out.append(".TP\n.B ").append(section.record.name).append("\n");
+        out.append(section.record.title).append(": ").append(section.covers).append(".\n");
     }
     out.append(".RE\n");
     return out;
@@ -43,7 +43,7 @@ std::string manPage() {
 std::string bashSections() {
     std::string out("    local sections=\"");
     for (const ReferenceSection& section : referenceSections()) {
-        out.append(&section == referenceSections().data() ? "" : " ").append(section.name);
+        out.append(&section == referenceSections().data() ? "" : " ").append(section.record.name);
     }
     out.append("\"\n");
     return out;
@@ -53,7 +53,7 @@ std::string bashSections() {
 std::string bashPages() {
     std::string out;
     for (const ReferenceSection& section : referenceSections()) {
-        out.append("                        ").append(section.name).append(") pages=\"");
+        out.append("                        ").append(section.record.name).append(") pages=\"");
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             out.append(p == 0 ? "" : " ").append(std::to_string(p + 1));
         }
