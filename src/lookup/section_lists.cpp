@@ -1,9 +1,11 @@
 #include "lookup/section_lists.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "lookup/reference.h"
 #include "navigation/main_menu.h"
+#include "navigation/menu_choices.h"
 
 namespace medref::lookup {
 namespace {
@@ -109,14 +111,9 @@ EndingNumbers endingNumbers() {
     for (const MainMenuEntry& entry : mainMenuEntries()) {
         quit = entry.quits() ? entry.number : quit;
     }
-    int firstWrong = 0;
-    for (const ChoiceRule& rule : MainMenu.rules) {
-        if (rule.action.kind == ActionKind::WrongNumber &&
-            (firstWrong == 0 || rule.low < firstWrong)) {
-            firstWrong = rule.low;
-        }
-    }
-    return {std::to_string(quit), std::to_string(firstWrong)};
+    const std::optional<int> firstWrong =
+        firstNumberOf(menuChoices(MainMenu), ActionKind::WrongNumber);
+    return {std::to_string(quit), std::to_string(firstWrong.value_or(0))};
 }
 
 std::string markdownEnding() {
