@@ -28,7 +28,7 @@
 #include "navigation/main_menu.h"
 #include "navigation/program.h"
 #include "navigation/tour.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/backends/terminal/display.h"
 #include "screen/backends/terminal/picture.h"
 #include "screen/backends/window/display.h"

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "navigation/program.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/backends/terminal/display.h"
 #include "screen/backends/window/display.h"
 #include "support/pseudo_terminal.h"

@@ -13,7 +13,7 @@
 #include "navigation/program.h"
 #include "navigation/screen_registry.h"
 #include "navigation/tour.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 
 namespace medref {
 namespace {

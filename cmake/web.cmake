@@ -59,7 +59,8 @@ add_executable(medref_web_tests ${MEDREF_WEB_TEST_SOURCES})
 target_include_directories(medref_web_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 target_compile_options(medref_web_tests PRIVATE
   "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/web/bit_cast_compat.h")
-target_link_libraries(medref_web_tests PRIVATE medref_core gtest_main gmock)
+target_link_libraries(medref_web_tests PRIVATE medref_program medref_offscreen
+  medref_browser_events gtest_main gmock)
 # One file, so that Node.js needs no fetch of a separate .wasm.
 target_link_options(medref_web_tests PRIVATE -sSINGLE_FILE -sENVIRONMENT=node -sEXIT_RUNTIME
   -sALLOW_MEMORY_GROWTH)

@@ -45,12 +45,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "fuzz_check.h"
 #include "navigation/program.h"
 #include "navigation/screen_registry.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/mode_facts.h"
 #include "screen/screen.h"
 
@@ -87,25 +88,14 @@ bool checksEveryPixel(const std::uint8_t* data, std::size_t size) {
 }
 
 ScriptItem key(Key k, std::uint8_t code = 0) {
-    return ScriptItem{ScriptItem::Kind::Keystroke, Keystroke{k, code}};
+    return InputEvent::key(Keystroke{k, code});
 }
 
 const std::array<ScriptItem, 15> Specials{
-    key(Key::Character, 0),
-    key(Key::Left),
-    key(Key::Right),
-    key(Key::Up),
-    key(Key::Down),
-    key(Key::Home),
-    key(Key::End),
-    key(Key::Insert),
-    key(Key::Delete),
-    key(Key::PageUp),
-    key(Key::PageDown),
-    key(Key::Function),
-    key(Key::AltLetter),
-    ScriptItem{ScriptItem::Kind::Break, {}},
-    ScriptItem{ScriptItem::Kind::Quit, {}},
+    key(Key::Character, 0), key(Key::Left),         key(Key::Right),    key(Key::Up),
+    key(Key::Down),         key(Key::Home),         key(Key::End),      key(Key::Insert),
+    key(Key::Delete),       key(Key::PageUp),       key(Key::PageDown), key(Key::Function),
+    key(Key::AltLetter),    InputEvent::breakKey(), InputEvent::quit(),
 };
 
 void decodeScript(const std::uint8_t* data, std::size_t size, std::vector<ScriptItem>& script) {
@@ -305,9 +295,10 @@ int countEnters(const std::vector<ScriptItem>& script) {
     return enters;
 }
 
-bool contains(const std::vector<ScriptItem>& script, ScriptItem::Kind kind) {
+bool contains(const std::vector<ScriptItem>& script, InputEvent::Kind kind) {
     for (const ScriptItem& item : script) {
-        if (item.kind == kind) {
+        const InputEvent* event = std::get_if<InputEvent>(&item);
+        if (event != nullptr && event->kind == kind) {
             return true;
         }
     }
@@ -380,10 +371,10 @@ void checkEnd(const medref::ProgramResult& result, const Watcher& watcher,
         require(!watcher.lastNumberOverflowed, "an overflowing answer that was not fatal");
     }
     if (result.reason == EndReason::UserBreak) {
-        require(contains(script, ScriptItem::Kind::Break), "a user break nobody pressed");
+        require(contains(script, InputEvent::Kind::Break), "a user break nobody pressed");
     }
     if (result.reason == EndReason::DisplayClosed) {
-        require(contains(script, ScriptItem::Kind::Quit), "a window closed by nobody");
+        require(contains(script, InputEvent::Kind::Quit), "a window closed by nobody");
     }
 }
 

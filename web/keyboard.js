@@ -3,8 +3,8 @@
 'use strict';
 
 (function (exports) {
-  // The kinds and the Key numbers of the program's queue (browser_events.h,
-  // types.h).
+  // The kinds and the Key numbers of the program's queue
+  // (src/screen/backends/browser/events.h, src/screen/types.h).
   const Kind = { Character: 1, Special: 2, Break: 3, Quit: 4, Notes: 5 };
   const Key = {
     Left: 1, Right: 2, Up: 3, Down: 4, Home: 5, End: 6, Insert: 7, Delete: 8,

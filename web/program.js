@@ -1,5 +1,5 @@
 // The page's side of the program's display (src/screen/backends/browser/
-// browser_display.cpp): the queue of keys it takes, its waits, its clock and
+// display.cpp): the queue of keys it takes, its waits, its clock and
 // the picture it paints. medref.wasm runs on the page's one thread; a wait
 // comes here and returns when a key arrives or the deadline has passed, so
 // nothing runs while the program waits.

@@ -8,7 +8,7 @@
 #include "lookup/reference.h"
 #include "lookup/text_writer.h"
 #include "navigation/screen_registry.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/echo.h"
 #include "screen/png_writer.h"
 #include "screen/render.h"

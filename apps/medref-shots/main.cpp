@@ -11,7 +11,7 @@
 #include "lookup/notes_key.h"
 #include "navigation/program.h"
 #include "navigation/tour.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/echo.h"
 #include "shot_recorder.h"
 

@@ -22,7 +22,7 @@
 #include "navigation/notices.h"
 #include "navigation/program.h"
 #include "page_notes.h"
-#include "screen/backends/browser/browser_display.h"
+#include "screen/backends/browser/display.h"
 #include "screen/screen_observer.h"
 
 // The screen being drawn: its registry name and the notes on its lines, as

@@ -19,7 +19,7 @@ ReferenceIndex::ReferenceIndex() {
                     }
                     text += line.text;
                 }
-                LineKey key = lineKey(text);
+                EntryKey key = entryKey(text);
                 // A misspelled line is also found by the spellings its notes
                 // give; other notes are searched after the lines.
                 for (const LineNote* note : entry.notes) {
@@ -79,7 +79,7 @@ std::vector<Hit> findEntries(const ReferenceIndex& index, const Query& query) {
     std::vector<Hit> found(entries.size(), Hit{nullptr, {}, {}});
     const auto search = [&](const Query& words, std::size_t source, std::string_view meant) {
         for (std::size_t e = 0; e < entries.size(); ++e) {
-            std::optional<Match> match = matchLine(words, entries[e].key);
+            std::optional<Match> match = matchEntry(words, entries[e].key);
             if (!match) {
                 continue;
             }

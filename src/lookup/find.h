@@ -15,7 +15,7 @@ namespace medref::lookup {
 // by line breaks, its corrected spelling and its notes.
 struct IndexedEntry {
     Entry entry;
-    LineKey key;
+    EntryKey key;
 };
 
 // Every entry of every screen of the reference, in reference order, with

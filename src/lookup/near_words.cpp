@@ -66,7 +66,7 @@ bool heldByAnEntry(const ReferenceIndex& index, const QueryWord& word) {
     one.folded = word.text;
     one.undottedPhrase = word.undotted;
     return std::any_of(index.entries().begin(), index.entries().end(),
-                       [&](const IndexedEntry& e) { return matchLine(one, e.key).has_value(); });
+                       [&](const IndexedEntry& e) { return matchEntry(one, e.key).has_value(); });
 }
 
 }  // namespace

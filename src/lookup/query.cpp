@@ -213,10 +213,10 @@ std::vector<std::string> entryNames(std::string_view text) {
     return out;
 }
 
-LineKey lineKey(std::string_view text) {
+EntryKey entryKey(std::string_view text) {
     std::string folded = foldCase(text);
     const bool respelled = foldSpellingInPlace(folded);
-    LineKey key{
+    EntryKey key{
         std::move(folded), respelled, entryNames(text.substr(0, text.find('\n'))), {}, {}, {}};
     for (const std::string& name : key.names) {
         key.bare.push_back(bare(name));
@@ -296,7 +296,7 @@ bool together(const Query& query, std::string_view folded) {
 
 }  // namespace
 
-std::optional<Match> matchLine(const Query& query, const LineKey& line) {
+std::optional<Match> matchEntry(const Query& query, const EntryKey& entry) {
     Match match;
     bool allWhole = true;
     bool inNotes = false;
@@ -304,10 +304,10 @@ std::optional<Match> matchLine(const Query& query, const LineKey& line) {
         // The best place of each word: whole in the lines (or the corrected
         // spelling), whole in the notes, part of a word in the lines, in
         // the notes.
-        const Found inLine = findWord(word, line.folded, &match.spans);
-        const Found corrected = inLine.whole ? inLine : findWord(word, line.corrections, nullptr);
+        const Found inLine = findWord(word, entry.folded, &match.spans);
+        const Found corrected = inLine.whole ? inLine : findWord(word, entry.corrections, nullptr);
         const Found lines{inLine.found || corrected.found, inLine.whole || corrected.whole};
-        const Found notes = lines.whole ? Found{} : findWord(word, line.notes, nullptr);
+        const Found notes = lines.whole ? Found{} : findWord(word, entry.notes, nullptr);
         if (!lines.found && !notes.found) {
             return std::nullopt;
         }
@@ -315,8 +315,9 @@ std::optional<Match> matchLine(const Query& query, const LineKey& line) {
         allWhole = allWhole && (lines.whole || notes.whole);
         inNotes = inNotes || wholeInNotes || !lines.found;
     }
-    match.together = query.words.size() == 1 || together(query, line.folded) ||
-                     together(query, line.corrections) || (inNotes && together(query, line.notes));
+    match.together = query.words.size() == 1 || together(query, entry.folded) ||
+                     together(query, entry.corrections) ||
+                     (inNotes && together(query, entry.notes));
     // Overlapping matches of different words show as one.
     std::sort(match.spans.begin(), match.spans.end());
     std::vector<std::pair<std::size_t, std::size_t>> merged;
@@ -334,9 +335,9 @@ std::optional<Match> matchLine(const Query& query, const LineKey& line) {
     }
     match.rank = allWhole ? MatchRank::WholeWords : MatchRank::WordParts;
     const std::string& wanted = query.bare;
-    for (std::size_t i = 0; i < line.names.size(); ++i) {
-        if (line.names[i] == query.folded || line.names[i] == query.undottedPhrase ||
-            (!wanted.empty() && line.bare[i] == wanted)) {
+    for (std::size_t i = 0; i < entry.names.size(); ++i) {
+        if (entry.names[i] == query.folded || entry.names[i] == query.undottedPhrase ||
+            (!wanted.empty() && entry.bare[i] == wanted)) {
             match.rank = MatchRank::ExactEntry;
             break;
         }

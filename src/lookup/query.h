@@ -71,7 +71,7 @@ std::string foldText(std::string_view text);
 std::vector<std::string> entryNames(std::string_view text);
 
 // What a search compares of an entry, worked out once per entry.
-struct LineKey {
+struct EntryKey {
     std::string folded;              // the entry's text, folded (case and spelling)
     bool respelled = false;          // whether folding the spelling changed the text
     std::vector<std::string> names;  // entryNames of its first line
@@ -80,15 +80,15 @@ struct LineKey {
     std::string notes;               // the other notes on it, folded (see foldText)
 };
 
-// The key of a text whose names are on its first line; the notes are left
-// for the caller to fill in.
-LineKey lineKey(std::string_view text);
+// The key of an entry's text (its lines joined by line breaks, its names on
+// the first); the notes are left for the caller to fill in.
+EntryKey entryKey(std::string_view text);
 
 // Whether the entry holds every word of the query (in its text, its
 // corrected spelling or its notes), and how well it answers. The spans are
 // those in its folded text. A word of digits is found only as a whole
 // number: "911" is not in "9111".
-std::optional<Match> matchLine(const Query& query, const LineKey& line);
+std::optional<Match> matchEntry(const Query& query, const EntryKey& entry);
 
 // Where the word (as typed or undotted) stands in the folded text: each
 // match's [begin, end), in order; a word of digits only where no digit

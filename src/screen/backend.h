@@ -45,6 +45,7 @@ struct InputEvent {
     static InputEvent breakKey() { return {Kind::Break, {}}; }
     static InputEvent quit() { return {Kind::Quit, {}}; }
     static InputEvent notesKey() { return {Kind::Notes, {}}; }
+    friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
 // Why a backend could not go on (the display went away, the terminal was

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int LastScrollRow = 24;  // rows 1 to 24 scroll; row 25 never moves
 
-Cell blankGraphicsCell() {
-    return Cell{.code = ' ', .foreground = 0, .background = 0, .blink = false, .hasText = false};
-}
-
 // For each glyph row byte, eight bytes of 0xFF where the glyph has a pixel
 // (bit 7 the leftmost pixel, at the lowest address).
 constexpr std::array<std::uint64_t, 256> makeGlyphRowMasks() {
@@ -68,6 +64,21 @@ void Screen::present() {
     backend_.present(view());
 }
 
+// What a clear or a scroll leaves in a cell: in graphics modes no text and
+// no colour (the pixels hold the picture); in text mode a blank in the
+// colours the text is printed in.
+Cell Screen::blankCell() const {
+    if (mode_ && facts().graphics) {
+        return Cell{
+            .code = ' ', .foreground = 0, .background = 0, .blink = false, .hasText = false};
+    }
+    return Cell{.code = ' ',
+                .foreground = static_cast<std::uint8_t>(textColour_),
+                .background = static_cast<std::uint8_t>(textBackground_),
+                .blink = textBlink_,
+                .hasText = false};
+}
+
 void Screen::requireGraphics(FatalPosition position) const {
     if (!mode_ || !facts().graphics) {
         throw FatalError{5, position};
@@ -83,19 +94,12 @@ void Screen::setMode(int mode) {
     if (mode_ != wanted) {
         mode_ = wanted;
         surface_.reshape(f.widthPx, f.heightPx, 0);
-        if (f.graphics) {
-            cells_.resize(f.columns, f.rows, blankGraphicsCell());
-        } else {
+        if (!f.graphics) {
             textColour_ = 7;
             textBackground_ = 0;
             textBlink_ = false;
-            cells_.resize(f.columns, f.rows,
-                          Cell{.code = ' ',
-                               .foreground = 7,
-                               .background = 0,
-                               .blink = false,
-                               .hasText = false});
         }
+        cells_.resize(f.columns, f.rows, blankCell());
         cursor_ = {.row = 1, .column = 1};
         scrollPending_ = false;
         inputMark_.reset();
@@ -115,16 +119,10 @@ void Screen::clear() {
     const ModeFacts& f = facts();
     if (mode_ && f.graphics) {
         surface_.fill(0);
-        cells_.fill(blankGraphicsCell());
         pen_.x = f.widthPx / 2;
         pen_.y = f.heightPx / 2;
-    } else {
-        cells_.fill(Cell{.code = ' ',
-                         .foreground = static_cast<std::uint8_t>(textColour_),
-                         .background = static_cast<std::uint8_t>(textBackground_),
-                         .blink = textBlink_,
-                         .hasText = false});
     }
+    cells_.fill(blankCell());
     cursor_ = {.row = 1, .column = 1};
     scrollPending_ = false;
 }
@@ -158,10 +156,10 @@ void Screen::printText(std::string_view text) {
         typeAhead_.clear();
         throw ProgramEnd{EndKind::UserBreak};
     }
-    printUnchecked(text);
+    printPastBreak(text);
 }
 
-void Screen::printUnchecked(std::string_view text) {
+void Screen::printPastBreak(std::string_view text) {
     const int n = static_cast<int>(text.size());
     const int columns = facts().columns;
     if (cursor_.column + n - 1 > columns && n <= columns) {
@@ -273,16 +271,9 @@ void Screen::endLine() {
 
 void Screen::scrollUp() {
     const ModeFacts& f = facts();
+    cells_.scrollUp(LastScrollRow, blankCell());
     if (mode_ && f.graphics) {
-        cells_.scrollUp(LastScrollRow, blankGraphicsCell());
         scrollPixelsUp(f.cellHeightPx);
-    } else {
-        cells_.scrollUp(LastScrollRow,
-                        Cell{.code = ' ',
-                             .foreground = static_cast<std::uint8_t>(textColour_),
-                             .background = static_cast<std::uint8_t>(textBackground_),
-                             .blink = textBlink_,
-                             .hasText = false});
     }
 }
 
@@ -345,7 +336,7 @@ void Screen::reportFatalError(const FatalError& error) {
         textBackground_ = 0;
         textBlink_ = false;
     }
-    printUnchecked(fatalErrorReport(error));
+    printPastBreak(fatalErrorReport(error));
     // The report is the last thing the display shows before it is given
     // back; without this it would never be seen there.
     present();

@@ -102,7 +102,10 @@ class Screen {
   private:
     const ModeFacts& facts() const;
     void requireGraphics(FatalPosition position) const;
-    void printUnchecked(std::string_view text);
+    Cell blankCell() const;
+    // Prints whether or not the break latch is set: the fatal error report
+    // must show even after a break.
+    void printPastBreak(std::string_view text);
     void writeCharacter(std::uint8_t code);
     void writeRun(std::string_view codes);
     void paintGlyph(TextCell cell, std::uint8_t code);

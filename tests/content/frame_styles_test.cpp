@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "content/drawing.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 
 namespace medref {
 namespace {

@@ -116,7 +116,7 @@ TEST(Query, RankTellsAnExactEntryFromWholeWordsAndWordParts) {
     for (const Case& c : cases) {
         const std::optional<Query> q = queryOf(c.query);
         ASSERT_TRUE(q);
-        const std::optional<Match> m = matchLine(*q, lineKey(c.line));
+        const std::optional<Match> m = matchEntry(*q, entryKey(c.line));
         ASSERT_EQ(m.has_value(), c.rank.has_value()) << q->phrase << " in " << c.line;
         if (m) {
             EXPECT_EQ(m->rank, *c.rank) << q->phrase << " in " << c.line;
@@ -144,10 +144,10 @@ TEST(Query, NotesAndCorrectionsRank) {
     for (const Case& c : cases) {
         const std::optional<Query> q = queryOf(c.query);
         ASSERT_TRUE(q);
-        LineKey key = lineKey("DSD = dry");
+        EntryKey key = entryKey("DSD = dry");
         key.corrections = c.corrections;
         key.notes = c.notes;
-        const std::optional<Match> m = matchLine(*q, key);
+        const std::optional<Match> m = matchEntry(*q, key);
         ASSERT_EQ(m.has_value(), c.rank.has_value()) << q->phrase;
         if (m) {
             EXPECT_EQ(m->rank, *c.rank) << q->phrase;
@@ -189,9 +189,9 @@ TEST(Query, AWholeWordInTheNotesOutranksAPartInTheLine) {
     for (const Case& c : cases) {
         const std::optional<Query> q = queryOf(c.query);
         ASSERT_TRUE(q);
-        LineKey key = lineKey(c.line);
+        EntryKey key = entryKey(c.line);
         key.notes = c.notes;
-        const std::optional<Match> m = matchLine(*q, key);
+        const std::optional<Match> m = matchEntry(*q, key);
         ASSERT_TRUE(m) << c.line;
         EXPECT_EQ(m->rank, c.rank) << q->phrase << " in " << c.line << " / " << c.notes;
     }
@@ -217,7 +217,7 @@ TEST(Query, WordsTogetherOrApart) {
     for (const Case& c : cases) {
         const std::optional<Query> q = queryOf(c.query);
         ASSERT_TRUE(q);
-        const std::optional<Match> m = matchLine(*q, lineKey(c.line));
+        const std::optional<Match> m = matchEntry(*q, entryKey(c.line));
         ASSERT_TRUE(m) << c.line;
         EXPECT_EQ(m->together, c.together) << q->phrase << " in " << c.line;
     }
@@ -242,7 +242,7 @@ TEST(Query, ANumberIsFoundOnlyWhole) {
     for (const Case& c : cases) {
         const std::optional<Query> q = queryOf({c.word});
         ASSERT_TRUE(q);
-        EXPECT_EQ(matchLine(*q, lineKey(c.line)).has_value(), c.found)
+        EXPECT_EQ(matchEntry(*q, entryKey(c.line)).has_value(), c.found)
             << c.word << " in " << c.line;
     }
 }
@@ -251,22 +251,22 @@ TEST(Query, ANumberIsFoundOnlyWhole) {
 TEST(Query, EitherSpellingMatchesAndIsMarkedInTheFoldedText) {
     const std::optional<Query> q = queryOf({"hyperkalemia"});
     ASSERT_TRUE(q);
-    const LineKey key = lineKey("6.0 mEq/L is hyperkalaemia, which");
+    const EntryKey key = entryKey("6.0 mEq/L is hyperkalaemia, which");
     EXPECT_TRUE(key.respelled);
-    const std::optional<Match> m = matchLine(*q, key);
+    const std::optional<Match> m = matchEntry(*q, key);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->rank, MatchRank::WholeWords);
     ASSERT_EQ(m->spans.size(), 1u);
     EXPECT_EQ(key.folded.substr(m->spans[0].first, m->spans[0].second - m->spans[0].first),
               "hyperkalemia");
-    EXPECT_FALSE(lineKey("prn = as needed").respelled);
+    EXPECT_FALSE(entryKey("prn = as needed").respelled);
 }
 
 TEST(Query, SpansMarkEveryMatchOnceInOrder) {
     const std::optional<Query> q = queryOf({"blood", "lood"});
     ASSERT_TRUE(q);
     const std::string_view line = "BBB = bundle branch block  blood, BLOOD";
-    const std::optional<Match> m = matchLine(*q, lineKey(line));
+    const std::optional<Match> m = matchEntry(*q, entryKey(line));
     ASSERT_TRUE(m);
     const std::vector<std::pair<std::size_t, std::size_t>> expected{{27, 32}, {34, 39}};
     EXPECT_EQ(m->spans, expected);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "navigation/program.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 
 namespace medref {
 namespace {

@@ -14,7 +14,7 @@
 #include "navigation/replay_backend.h"
 #include "navigation/screen_registry.h"
 #include "navigation/screen_ways.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "support/main_menu_choices.h"
 
 namespace medref {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/screen.h"
 
 namespace medref {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "navigation/program.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 
 namespace medref::testing {
 

@@ -11,7 +11,7 @@
 
 #include "content/drawing.h"
 #include "content/page.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/screen.h"
 
 namespace medref::testing {

@@ -85,7 +85,7 @@ test('key presses as the program receives them', () => {
 });
 
 // The numbers the program decodes
-// (tests/screen/backends/browser/browser_events_test.cpp holds the same ones).
+// (tests/screen/backends/browser/events_test.cpp holds the same ones).
 test('queue numbers are those the program decodes', () => {
   assert.strictEqual(ch('7'), 0x01000037);
   assert.strictEqual(ch(0x1F600), 0x0101F600);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "navigation/program.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "shot_recorder.h"
 
 namespace medref {

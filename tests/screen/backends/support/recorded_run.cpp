@@ -2,7 +2,7 @@
 
 #include "lookup/charset.h"
 #include "navigation/program.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/backends/window/geometry.h"
 #include "screen/mode_facts.h"
 #include "screen/render.h"

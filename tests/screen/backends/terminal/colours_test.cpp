@@ -10,7 +10,7 @@
 
 #include "navigation/program.h"
 #include "navigation/tour.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/backends/terminal/palette.h"
 #include "screen/backends/terminal/picture.h"
 #include "screen/screen_observer.h"

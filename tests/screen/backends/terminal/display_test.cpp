@@ -16,7 +16,7 @@
 
 #include "content/drawing.h"
 #include "content/frame_styles.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/backends/terminal/restore.h"
 #include "screen/cell_grid.h"
 #include "screen/screen.h"

@@ -13,7 +13,7 @@
 #include "navigation/main_menu.h"
 #include "navigation/program.h"
 #include "navigation/tour.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/backends/terminal/frame_reader.h"
 #include "screen/screen.h"
 #include "screen/screen_observer.h"

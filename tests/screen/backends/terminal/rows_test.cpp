@@ -8,7 +8,7 @@
 
 #include "navigation/program.h"
 #include "navigation/tour.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/screen_observer.h"
 
 namespace medref {

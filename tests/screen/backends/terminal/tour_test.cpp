@@ -19,7 +19,7 @@
 #include "navigation/program.h"
 #include "pane_check.h"
 #include "recorded_run.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/backends/terminal/display.h"
 #include "screen/mode_facts.h"
 #include "screen/screen_observer.h"

@@ -15,7 +15,7 @@
 #include "content/program_screens.h"
 #include "navigation/main_menu.h"
 #include "recorded_run.h"
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 #include "screen/render.h"
 #include "screen/screen.h"
 #include "x_display.h"

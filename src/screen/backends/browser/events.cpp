@@ -1,4 +1,4 @@
-#include "screen/backends/browser/browser_events.h"
+#include "screen/backends/browser/events.h"
 
 #include "screen/glyphs.h"
 

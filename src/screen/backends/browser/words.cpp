@@ -1,4 +1,4 @@
-#include "screen/backends/browser/browser_words.h"
+#include "screen/backends/browser/words.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 
 namespace medref {
 
@@ -28,23 +28,22 @@ constexpr std::array<NamedKey, 10> NamedKeys{{
 }};
 
 ScriptItem keyItem(Key key, std::uint8_t code = 0) {
-    return ScriptItem{ScriptItem::Kind::Keystroke, Keystroke{key, code}};
+    return InputEvent::key(Keystroke{key, code});
 }
 
 ScriptItem braceItem(std::string_view name) {
     if (name == "BREAK") {
-        return ScriptItem{ScriptItem::Kind::Break, {}};
+        return InputEvent::breakKey();
     }
     if (name == "QUIT") {
-        return ScriptItem{ScriptItem::Kind::Quit, {}};
+        return InputEvent::quit();
     }
     if (name == "F1" || name == "F2") {
-        return ScriptItem{ScriptItem::Kind::Notes, {}};
+        return InputEvent::notesKey();
     }
     if (name.size() > 5 && name.substr(0, 5) == "WAIT-" &&
         name.find_first_not_of("0123456789", 5) == std::string_view::npos && name.size() <= 10) {
-        return ScriptItem{.kind = ScriptItem::Kind::Wait,
-                          .waitSeconds = std::stoi(std::string(name.substr(5)))};
+        return ScriptWait{std::stoi(std::string(name.substr(5)))};
     }
     for (const NamedKey& k : NamedKeys) {
         if (k.name == name) {

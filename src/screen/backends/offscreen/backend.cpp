@@ -1,7 +1,8 @@
-#include "screen/backends/offscreen/offscreen_backend.h"
+#include "screen/backends/offscreen/backend.h"
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace medref {
 
@@ -19,37 +20,27 @@ void OffscreenBackend::present(const DisplayView& /*view*/) {}
 
 namespace {
 
-InputEvent eventOf(const ScriptItem& item) {
-    switch (item.kind) {
-        case ScriptItem::Kind::Break:
-            return InputEvent::breakKey();
-        case ScriptItem::Kind::Quit:
-            return InputEvent::quit();
-        case ScriptItem::Kind::Notes:
-            return InputEvent::notesKey();
-        case ScriptItem::Kind::Keystroke:
-        case ScriptItem::Kind::Wait:
-            break;
-    }
-    return InputEvent::key(item.keystroke);
-}
-
-bool typedAtOnce(ScriptItem::Kind kind) {
-    return kind == ScriptItem::Kind::Keystroke || kind == ScriptItem::Kind::Notes;
+// Keys and the notes key are typed ahead; a break, a quit and a pause wait
+// their turn.
+bool typedAtOnce(const ScriptItem& item) {
+    const InputEvent* event = std::get_if<InputEvent>(&item);
+    return event != nullptr &&
+           (event->kind == InputEvent::Kind::Keystroke || event->kind == InputEvent::Kind::Notes);
 }
 
 }  // namespace
 
 // The keystrokes up to (not including) the next break, quit or wait.
 void OffscreenBackend::deliverUpToNextSignal(std::vector<InputEvent>& arrived) {
-    while (next_ < script_.size() && typedAtOnce(script_[next_].kind)) {
-        arrived.push_back(eventOf(script_[next_++]));
+    while (next_ < script_.size() && typedAtOnce(script_[next_])) {
+        arrived.push_back(std::get<InputEvent>(script_[next_++]));
     }
 }
 
 bool OffscreenBackend::passWait(std::optional<std::int64_t> deadlineNs) {
     const std::int64_t dueNs =
-        typedAtNs_ + static_cast<std::int64_t>(script_[next_].waitSeconds) * 1'000'000'000;
+        typedAtNs_ +
+        static_cast<std::int64_t>(std::get<ScriptWait>(script_[next_]).seconds) * 1'000'000'000;
     if (deadlineNs && *deadlineNs < dueNs) {
         nowNs_ = std::max(nowNs_, *deadlineNs);
         return false;
@@ -62,7 +53,7 @@ bool OffscreenBackend::passWait(std::optional<std::int64_t> deadlineNs) {
 
 void OffscreenBackend::waitInput(std::optional<std::int64_t> deadlineNs,
                                  std::vector<InputEvent>& arrived) {
-    while (next_ < script_.size() && script_[next_].kind == ScriptItem::Kind::Wait) {
+    while (next_ < script_.size() && std::holds_alternative<ScriptWait>(script_[next_])) {
         if (!passWait(deadlineNs)) {
             return;
         }
@@ -75,7 +66,7 @@ void OffscreenBackend::waitInput(std::optional<std::int64_t> deadlineNs,
     // waits at a prompt having read every key before it, or at once when it
     // is the first item of the script.
     if (next_ < script_.size() && (next_ == 0 || !deadlineNs)) {
-        arrived.push_back(eventOf(script_[next_++]));
+        arrived.push_back(std::get<InputEvent>(script_[next_++]));
         typedAtNs_ = nowNs_;
         deliverUpToNextSignal(arrived);
         return;

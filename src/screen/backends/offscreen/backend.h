@@ -3,26 +3,22 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "screen/backend.h"
 
 namespace medref {
 
-// One step of a scripted keyboard.
-struct ScriptItem {
-    enum class Kind : std::uint8_t {
-        Keystroke,
-        Break,  // Ctrl+Break
-        Quit,   // the window is closed
-        Notes,  // the notes key
-        Wait,   // virtual time passes before the items after it
-    };
-    Kind kind = Kind::Keystroke;
-    Keystroke keystroke{};
-    int waitSeconds = 0;  // a Wait's length
-    friend bool operator==(const ScriptItem&, const ScriptItem&) = default;
+// A pause in a key script: virtual time passes before the steps after it.
+struct ScriptWait {
+    int seconds = 0;
+    friend bool operator==(const ScriptWait&, const ScriptWait&) = default;
 };
+
+// One step of a scripted keyboard: an event as a real backend delivers it,
+// or a pause.
+using ScriptItem = std::variant<InputEvent, ScriptWait>;
 
 // Reads a key script: characters stand for themselves; \r Enter, \b Backspace,
 // \e Escape, \t Tab, \\ a backslash, \{ a brace, \xNN any character code;

@@ -1,4 +1,4 @@
-#include "screen/backends/browser/browser_display.h"
+#include "screen/backends/browser/display.h"
 
 #include <emscripten/emscripten.h>
 
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "screen/backends/browser/browser_events.h"
-#include "screen/backends/browser/browser_words.h"
+#include "screen/backends/browser/events.h"
+#include "screen/backends/browser/words.h"
 #include "screen/mode_facts.h"
 #include "screen/render.h"
 
