@@ -86,16 +86,16 @@ void writeLine(JsonWriter &json, std::span<const TextLine> lines,
 }
 
 void writeSection(JsonWriter &json, const ReferenceSection &section) {
-    json.beginObject(JsonLayout::Hanging)
-        .key("name")
-        .string(section.record.name)
-        .key("title")
-        .string(section.record.title)
-        .key("covers")
-        .string(section.covers)
-        .key("every_entry");
-    if (section.notes.everyEntry.empty()) {
-        json.null();
+  json.beginObject(JsonLayout::Hanging)
+      .key("name")
+      .string(section.record.name)
+      .key("title")
+      .string(section.record.title)
+      .key("covers")
+      .string(section.covers)
+      .key("every_entry");
+  if (section.notes.everyEntry.empty()) {
+    json.null();
   } else {
     json.string(section.notes.everyEntry);
   }
