@@ -52,7 +52,8 @@ struct SectionRecord {
     std::string_view name;   // what medref show takes: "abbreviations"
     std::string_view title;  // "Medical abbreviations"
     // What its main-menu choice shows, after "main menu choice N":
-    // ": the ten pages", ", then 1: the CPR page".
+    // ": the ten pages", ", then 1: the CPR page". The program's own screens,
+    // which no choice opens, say here all of where they are.
     std::string_view shown;
     std::span<const TableWords> tables;
     const SectionNotes& notes;

@@ -187,8 +187,8 @@ std::string helpPointer(std::string_view command) {
 
 // The sections, as `medref show` takes them, wrapped as the help's text.
 std::string sectionsLine() {
-    const std::string text =
-        "Sections: " + joined(referenceSections(), ", ", &ReferenceSection::name) + ".";
+    const auto name = [](const ReferenceSection& section) { return section.record.name; };
+    const std::string text = "Sections: " + joined(referenceSections(), ", ", name) + ".";
     std::string out;
     for (const FilledWord& word : fillWords(text, {.first = 76, .others = 76}, LongWord::Whole)) {
         out.append(word.startsLine ? (out.empty() ? "" : "\n") : " ").append(word.text);

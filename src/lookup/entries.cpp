@@ -83,13 +83,14 @@ std::vector<Entry> pageEntries(const ReferenceSection& section, int pageNumber) 
     int previousRow = 0;
     int paragraphColumn = 0;
     for (const ScreenRow& row : screenRows(lines)) {
-        const std::vector<Piece> pieces = piecesOf(row.text, section.layout);
+        const std::vector<Piece> pieces = piecesOf(row.text, section.record.layout);
         if (pieces.empty()) {
             continue;
         }
         const int column = row.column + static_cast<int>(pieces.front().begin);
-        const bool continues = section.layout == EntryLayout::Paragraphs && !entries.empty() &&
-                               row.row == previousRow + 1 && column > paragraphColumn;
+        const bool continues = section.record.layout == EntryLayout::Paragraphs &&
+                               !entries.empty() && row.row == previousRow + 1 &&
+                               column > paragraphColumn;
         previousRow = row.row;
         for (const Piece& piece : pieces) {
             const int at = row.column + static_cast<int>(piece.begin);

@@ -88,9 +88,9 @@ void writeLine(JsonWriter &json, std::span<const TextLine> lines,
 void writeSection(JsonWriter &json, const ReferenceSection &section) {
   json.beginObject(JsonLayout::Hanging)
       .key("name")
-      .string(section.name)
+      .string(section.record.name)
       .key("title")
-      .string(section.title)
+      .string(section.record.title)
       .key("covers")
       .string(section.covers)
       .key("every_entry");

@@ -52,7 +52,8 @@ void writeNothingFound(LookupOutcome& outcome, const Query& query, const LookupR
     }
     outcome.err += "medref: no line holds " + inQuotes(query.phrase);
     if (!sections.empty()) {
-        outcome.err += " in " + joined(sections, ", ", " or ", &ReferenceSection::name);
+        const auto name = [](const ReferenceSection* section) { return section->record.name; };
+        outcome.err += " in " + joined(sections, ", ", " or ", name);
     }
     outcome.err += "\n";
     if (const std::vector<std::string> near = nearWords().near(query); !near.empty()) {
@@ -273,7 +274,7 @@ std::string findAsJson(std::span<const std::string_view> words) {
                              hit.match.rank == MatchRank::NoteWordParts;
         json.beginObject(JsonLayout::Compact)
             .key("section")
-            .string(entry.section->name)
+            .string(entry.section->record.name)
             .key("page")
             .number(entry.pageNumber)
             .key("meant")

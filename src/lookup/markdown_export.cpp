@@ -98,9 +98,9 @@ void writeMarkdownExport(std::string& out) {
     }
     for (const ReferenceSection& section : referenceSections()) {
         out += "\n## ";
-        out += section.title;
+        out += section.record.title;
         out += " (`";
-        out += section.name;
+        out += section.record.name;
         out += "`)\n\n";
         out += capitalised(section.covers);
         out += ".\n";
@@ -164,9 +164,9 @@ void writeNotesDocument(std::string& out) {
     }
     for (const ReferenceSection& section : referenceSections()) {
         out += "\n## ";
-        out += section.title;
+        out += section.record.title;
         out += " (`medref show ";
-        out += section.name;
+        out += section.record.name;
         out += "`)\n\n";
         out += section.notes.intro;
         out += '\n';

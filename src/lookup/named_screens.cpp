@@ -13,12 +13,14 @@ std::string inQuotes(std::string_view typed) {
 }
 
 std::string sectionNames() {
-    return joined(referenceSections(), ", ", &ReferenceSection::name);
+    return joined(referenceSections(), ", ",
+                  [](const ReferenceSection& section) { return section.record.name; });
 }
 
 // "abbreviations, suffixes".
 std::string candidates(const std::vector<const ReferenceSection*>& sections) {
-    return joined(sections, ", ", &ReferenceSection::name);
+    return joined(sections, ", ",
+                  [](const ReferenceSection* section) { return section->record.name; });
 }
 
 // "1, 2, 3" or "1 (tests-1), 2 (tests-2)".
@@ -85,7 +87,7 @@ NamedPages namedPages(std::string_view section, std::optional<std::string_view> 
     if (pages.ambiguous) {
         return {nullptr,
                 {},
-                inQuotes(*page) + " could be " + std::string(named.name) + " page " +
+                inQuotes(*page) + " could be " + std::string(named.record.name) + " page " +
                     pageList(named, pages.found)};
     }
     if (pages.found.empty()) {
@@ -95,8 +97,8 @@ NamedPages namedPages(std::string_view section, std::optional<std::string_view> 
         }
         return {nullptr,
                 {},
-                std::string(named.name) + " has no page " + inQuotes(*page) + "; its pages are " +
-                    pageList(named, every)};
+                std::string(named.record.name) + " has no page " + inQuotes(*page) +
+                    "; its pages are " + pageList(named, every)};
     }
     return {&named, pages.found, ""};
 }
@@ -113,7 +115,7 @@ NamedScreen screenNamed(std::string_view section, std::optional<std::string_view
     const ReferencePage& shown = named.section->pages[static_cast<std::size_t>(number - 1)];
     if (wayTo(shown.screen) == nullptr) {
         return {{},
-                std::string(named.section->name) + " page " + std::to_string(number) +
+                std::string(named.section->record.name) + " page " + std::to_string(number) +
                     " is in the reference, but no choice of the program shows it"};
     }
     return {shown.screen, ""};
@@ -131,13 +133,13 @@ std::string screenAddress(std::string_view screenName) {
             amongPages = amongPages || page.screen == screenName;
         }
         if (!amongPages || section.pages.size() == 1) {
-            return std::string(section.name);
+            return std::string(section.record.name);
         }
     }
     for (const ReferenceSection& section : referenceSections()) {
         for (const ReferencePage& page : section.pages) {
             if (page.screen == screenName) {
-                return std::string(section.name).append("/").append(page.name);
+                return std::string(section.record.name).append("/").append(page.name);
             }
         }
     }
@@ -148,7 +150,7 @@ std::string_view notesSection(std::string_view screenName) {
     for (const ReferenceSection& section : referenceSections()) {
         for (const ReferencePage& page : section.pages) {
             if (page.screen == screenName) {
-                return section.name;
+                return section.record.name;
             }
         }
     }

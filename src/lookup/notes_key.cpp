@@ -58,7 +58,7 @@ ReferenceNotes::ReferenceNotes() {
                 shown.name = own.menu != nullptr ? own.menu->name : own.notice;
                 shown.title = capitalised(own.title);
             } else {
-                shown.title = section.title;
+                shown.title = section.record.title;
                 if (section.pages.size() > 1) {
                     shown.title.append(", ").append(page.title);
                 }

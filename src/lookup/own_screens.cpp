@@ -10,12 +10,14 @@
 namespace medref::lookup {
 namespace {
 
-const OwnScreensSection OwnScreens{
+// Where it is in the program, {section menus} written in as how many.
+constexpr SectionRecord OwnScreens{
     .name = "menus",
     .title = "Title notice, menus and closing notice",
-    .covers =
+    .shown =
         "the program's own screens: the title notice, the main menu, the {section menus} "
         "and the closing notice",
+    .tables = {},
     .notes = ScreenNotes,
 };
 
@@ -31,7 +33,7 @@ const OwnScreen OwnScreenList[] = {
 
 }  // namespace
 
-const OwnScreensSection& ownScreensSection() {
+const SectionRecord& ownScreensSection() {
     return OwnScreens;
 }
 

@@ -3,20 +3,16 @@
 #include <span>
 #include <string_view>
 
-#include "content/content_notes.h"
+#include "content/section_record.h"
 #include "navigation/menu.h"
 
 namespace medref::lookup {
 
 // The section "menus" of the lookup commands: the title notice, the menus
 // and the closing notice, which no main-menu choice opens. (The sections of
-// the reference are named in their records, beside their pages.)
-struct OwnScreensSection {
-    std::string_view name;    // "menus"
-    std::string_view title;   // "Title notice, menus and closing notice"
-    std::string_view covers;  // where it is in the program ({section menus}: how many)
-    const SectionNotes& notes;
-};
+// the reference are named in their records, beside their pages.) Its record
+// has no page tables: its screens are listed below.
+const SectionRecord& ownScreensSection();
 
 // One of its screens: a menu, or a notice by its registry name, with what a
 // user types and how output names it.
@@ -27,7 +23,6 @@ struct OwnScreen {
     std::string_view title;  // "abbreviations menu", "title notice"
 };
 
-const OwnScreensSection& ownScreensSection();
 // Its screens in the order it lists them; every menu and notice of the
 // registry is among them (a test says which is missing).
 std::span<const OwnScreen> ownScreens();

@@ -35,14 +35,14 @@ class Reference {
                 std::string covers("main menu choice ");
                 covers.append(std::to_string(choice.choice)).append(record->shown);
                 const std::vector<ReferencePage>& pages = pages_[next++];
-                sections_.push_back({record->name, record->title, keep(std::move(covers)), pages,
-                                     withCounts(record->notes), record->layout,
+                sections_.push_back({*record, keep(std::move(covers)), pages,
+                                     withCounts(record->notes),
                                      openingScreen(*choice.entry, pages)});
             }
         }
-        const OwnScreensSection& own = ownScreensSection();
-        sections_.push_back({own.name, own.title, withCounts(own.covers), pages_[next],
-                             withCounts(own.notes), EntryLayout::Rows, MainMenu.name});
+        const SectionRecord& own = ownScreensSection();
+        sections_.push_back(
+            {own, withCounts(own.shown), pages_[next], withCounts(own.notes), MainMenu.name});
         preface_ = withCounts(NotesPreface);
     }
 
@@ -275,7 +275,7 @@ NameMatch<T> matchName(const std::vector<Candidate<T>>& candidates, std::string_
 NameMatch<const ReferenceSection*> matchSection(std::string_view name) {
     std::vector<Candidate<const ReferenceSection*>> candidates;
     for (const ReferenceSection& section : referenceSections()) {
-        candidates.push_back({section.name, {&section}});
+        candidates.push_back({section.record.name, {&section}});
     }
     return matchName(candidates, name);
 }
@@ -306,9 +306,10 @@ NameMatch<int> matchPages(const ReferenceSection& section, std::string_view name
         table->stands.push_back(pageNumber);
     }
     // "lab tests" as the page titles print it: the section's name, then the table's.
-    if (name.size() > section.name.size() + 1 && startsFolded(name, section.name) &&
-        name[section.name.size()] == ' ') {
-        NameMatch<int> titled = matchName(candidates, name.substr(section.name.size() + 1));
+    const std::string_view sectionName = section.record.name;
+    if (name.size() > sectionName.size() + 1 && startsFolded(name, sectionName) &&
+        name[sectionName.size()] == ' ') {
+        NameMatch<int> titled = matchName(candidates, name.substr(sectionName.size() + 1));
         if (!titled.found.empty() && !titled.ambiguous) {
             return titled;
         }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/content_notes.h"
-#include "content/entry_layout.h"
 #include "content/page.h"
+#include "content/section_record.h"
 
 namespace medref::lookup {
 
@@ -26,12 +26,14 @@ struct ReferencePage {
 
 // One section as a user types it, with the program's screens it stands for.
 struct ReferenceSection {
-    std::string_view name;    // "abbreviations"
-    std::string_view title;   // "Medical abbreviations"
+    // Its name, title, tables and layout as written beside its pages (the
+    // program's own screens: own_screens.cpp).
+    const SectionRecord& record;
     std::string_view covers;  // where it is in the program
     std::span<const ReferencePage> pages;
+    // The record's notes, with the counts of the lines written in where they
+    // name them: what every reader prints.
     const SectionNotes& notes;
-    EntryLayout layout = EntryLayout::Rows;
     // The registry's name of the screen the section opens at when it is
     // named alone: its menu where the section is all of what a menu offers
     // ("abbrev-menu"), the main menu for the program's own screens, and its

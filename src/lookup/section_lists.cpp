@@ -1,10 +1,12 @@
 #include "lookup/section_lists.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "lookup/reference.h"
 #include "navigation/main_menu.h"
+#include "navigation/menu_choices.h"
 #include "screen/joined.h"
 
 namespace medref::lookup {
@@ -16,7 +18,7 @@ constexpr std::string_view EndMarker = "medref-sections:end";
 std::string markdownList() {
     std::string out;
     for (const ReferenceSection& section : referenceSections()) {
-        out.append("- `").append(section.name).append("`: ").append(section.title);
+        out.append("- `").append(section.record.name).append("`: ").append(section.record.title);
         out.append("; ").append(section.covers).append("\n");
     }
     return out;
@@ -25,7 +27,7 @@ std::string markdownList() {
 std::string markdownTable() {
     std::string out("| Section | Screens |\n|---|---|\n");
     for (const ReferenceSection& section : referenceSections()) {
-        out.append("| `").append(section.name).append("` | ").append(section.covers);
+        out.append("| `").append(section.record.name).append("` | ").append(section.covers);
         out.append(" |\n");
     }
     return out;
@@ -35,15 +37,17 @@ std::string markdownTable() {
 std::string manPage() {
     std::string out(".RS\n");
     for (const ReferenceSection& section : referenceSections()) {
-        out.append(".TP\n.B ").append(section.name).append("\n");
-        out.append(section.title).append(": ").append(section.covers).append(".\n");
+        out.append(".TP\n.B ").append(section.record.name).append("\n");
+        out.append(section.record.title).append(": ").append(section.covers).append(".\n");
     }
     out.append(".RE\n");
     return out;
 }
 
 std::string bashSections() {
-    return "    local sections=\"" + joined(referenceSections(), " ", &ReferenceSection::name) +
+    return "    local sections=\"" +
+           joined(referenceSections(), " ",
+                  [](const ReferenceSection& section) { return section.record.name; }) +
            "\"\n";
 }
 
@@ -65,7 +69,7 @@ std::string bashPages() {
                 words.emplace_back(page.name);
             }
         }
-        out.append("                        ").append(section.name).append(") pages=\"");
+        out.append("                        ").append(section.record.name).append(") pages=\"");
         out.append(joined(words, " ")).append("\" ;;\n");
     }
     return out;
@@ -108,14 +112,9 @@ EndingNumbers endingNumbers() {
     for (const MainMenuEntry& entry : mainMenuEntries()) {
         quit = entry.quits() ? entry.number : quit;
     }
-    int firstWrong = 0;
-    for (const ChoiceRule& rule : MainMenu.rules) {
-        if (rule.action.kind == ActionKind::WrongNumber &&
-            (firstWrong == 0 || rule.low < firstWrong)) {
-            firstWrong = rule.low;
-        }
-    }
-    return {std::to_string(quit), std::to_string(firstWrong)};
+    const std::optional<int> firstWrong =
+        firstNumberOf(menuChoices(MainMenu), ActionKind::WrongNumber);
+    return {std::to_string(quit), std::to_string(firstWrong.value_or(0))};
 }
 
 std::string markdownEnding() {

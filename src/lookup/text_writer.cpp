@@ -199,20 +199,21 @@ void writeEveryEntryNote(std::string& out, const ReferenceSection& section, std:
         return;
     }
     out.append(indent, ' ');
-    coloured(out, "note on every " + std::string(section.name) + " entry", KindColour, style);
+    coloured(out, "note on every " + std::string(section.record.name) + " entry", KindColour,
+             style);
     out += ":\n";
     wrapped(out, note, indent + 2, static_cast<std::size_t>(style.width), style);
 }
 
 void writePageHeading(std::string& out, const ReferenceSection& section, int pageNumber,
                       const OutputStyle& style) {
-    std::string heading(section.name);
+    std::string heading(section.record.name);
     if (section.pages.size() > 1) {
         heading += " ";
         heading += section.pages[static_cast<std::size_t>(pageNumber - 1)].title;
     }
     heading += style.charset == Charset::Utf8 ? " \u2014 " : " - ";
-    heading += section.title;
+    heading += section.record.title;
     coloured(out, heading, HeadingColour, style);
     out += "\n";
     out += OriginLegend;
@@ -238,7 +239,7 @@ std::string_view kindName(NoteKind kind) {
 }
 
 std::string placeOf(const ReferenceSection& section, int pageNumber, int row) {
-    std::string place(section.name);
+    std::string place(section.record.name);
     if (section.pages.size() > 1) {
         place += " ";
         place += section.pages[static_cast<std::size_t>(pageNumber - 1)].title;
@@ -386,8 +387,8 @@ void writeSection(std::string& out, const ReferenceSection& section, const Outpu
     }
     for (const NoteGroup& group : section.notes.groups) {
         out += '\n';
-        coloured(out, std::string(section.name) + ": " + std::string(group.heading), HeadingColour,
-                 style);
+        coloured(out, std::string(section.record.name) + ": " + std::string(group.heading),
+                 HeadingColour, style);
         out += "\n\n";
         for (const GroupNote& note : group.notes) {
             wrapped(out, note.text, 2, static_cast<std::size_t>(style.width), style);
@@ -399,12 +400,12 @@ void writeSection(std::string& out, const ReferenceSection& section, const Outpu
 void writeSectionList(std::string& out, const OutputStyle& style) {
     out += "Sections of the reference, by the names medref show takes:\n\n";
     for (const ReferenceSection& section : referenceSections()) {
-        std::string name(section.name);
+        std::string name(section.record.name);
         name.resize(std::max<std::size_t>(name.size() + 2, 17), ' ');
         out += "  ";
-        coloured(out, std::string(section.name), HeadingColour, style);
-        out.append(name.size() - section.name.size(), ' ');
-        out += section.title;
+        coloured(out, std::string(section.record.name), HeadingColour, style);
+        out.append(name.size() - section.record.name.size(), ' ');
+        out += section.record.title;
         out += "\n";
         wrapped(out, section.covers, 19, static_cast<std::size_t>(style.width), style);
         std::string pages;

@@ -174,14 +174,16 @@ constexpr std::array<ChoiceRule, EntryCount + 1> Rules = makeRules();
 }  // namespace
 
 SectionOutcome MainMenuEntry::run(Screen& screen) const {
-    if (menu != nullptr) {
-        return runMenu(screen, *menu) == MenuExit::BackToMainMenu ? SectionOutcome::BackToMainMenu
-                                                                  : SectionOutcome::EndProgram;
+    const SectionOpening opening = opens();
+    if (opening.menu != nullptr) {
+        return runMenu(screen, *opening.menu) == MenuExit::BackToMainMenu
+                   ? SectionOutcome::BackToMainMenu
+                   : SectionOutcome::EndProgram;
     }
-    if (sections[0]->sequence != nullptr) {
-        runPageSequence(screen, *sections[0]->sequence);
+    if (opening.sequence != nullptr) {
+        runPageSequence(screen, *opening.sequence);
     } else {
-        showRegisteredPage(screen, *sections[0]->page);
+        showRegisteredPage(screen, *opening.page);
     }
     return SectionOutcome::BackToMainMenu;
 }

@@ -16,6 +16,15 @@ namespace medref {
 // What a section hands back to the main menu.
 enum class SectionOutcome : std::uint8_t { BackToMainMenu, EndProgram };
 
+// What a main-menu entry opens: exactly one of its section's own menu, its
+// section's sequence of pages read in turn, or its section's one page, held;
+// none for the entry that quits.
+struct SectionOpening {
+    const Menu* menu = nullptr;
+    const PageSequence* sequence = nullptr;
+    const Page* page = nullptr;
+};
+
 // One choice of the main menu: its number, its line, and what it opens: one
 // section of the reference, or two that share a menu of their own (CPR and
 // lab); or it closes the program. Each run starts the section from its
@@ -29,6 +38,20 @@ struct MainMenuEntry {
     const Menu* menu = nullptr;  // its own menu; without one, its section's sequence or page
 
     constexpr bool quits() const { return kind == ActionKind::CloseProgram; }
+    // A menu of its own comes first; without one, its first section's
+    // sequence, else its page.
+    constexpr SectionOpening opens() const {
+        if (menu != nullptr) {
+            return {.menu = menu};
+        }
+        if (sections[0] == nullptr) {
+            return {};
+        }
+        if (sections[0]->sequence != nullptr) {
+            return {.sequence = sections[0]->sequence};
+        }
+        return {.page = sections[0]->page};
+    }
     SectionOutcome run(Screen& screen) const;
 };
 

@@ -7,13 +7,18 @@
 
 namespace medref {
 
-ChoiceAction matchRule(const Menu& menu, float answer) {
+const ChoiceRule* matchingRule(const Menu& menu, float answer) {
     for (const ChoiceRule& rule : menu.rules) {
         if (static_cast<float>(rule.low) <= answer && answer <= static_cast<float>(rule.high)) {
-            return rule.action;
+            return &rule;
         }
     }
-    return menu.fallThrough;
+    return nullptr;
+}
+
+ChoiceAction matchRule(const Menu& menu, float answer) {
+    const ChoiceRule* rule = matchingRule(menu, answer);
+    return rule != nullptr ? rule->action : menu.fallThrough;
 }
 
 MenuExit runMenu(Screen& screen, const Menu& menu) {

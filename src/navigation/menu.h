@@ -73,7 +73,11 @@ enum class MenuExit : std::uint8_t {
 };
 
 // The first rule whose bounds hold the answer, compared exactly as the 32-bit
-// real it is; the fall-through when none does. Pure: draws nothing.
+// real it is; nullptr when none does. Pure: draws nothing.
+const ChoiceRule* matchingRule(const Menu& menu, float answer);
+
+// What the menu does with an answer: its matching rule's action, or the
+// fall-through.
 ChoiceAction matchRule(const Menu& menu, float answer);
 
 // The menu engine, for the main menu and the section menus alike: draws the

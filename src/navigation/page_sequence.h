@@ -16,6 +16,11 @@ struct ContinuePrompt {
 
 inline constexpr ContinuePrompt ContinueQuestion{{25, 2}, " Continue (Y/N) ", "N"};
 
+// Any answer but the leaving one turns a sequence's page; this is the one its
+// prompt offers, with its Enter, as the tour and the ways to the screens type it.
+inline constexpr std::string_view GoOnAnswer = "Y\r";
+static_assert(GoOnAnswer.substr(0, 1) != ContinueQuestion.leavingAnswer);
+
 // showPage, having told the observer which page of the registry it draws.
 void showRegisteredPage(Screen& screen, const Page& page);
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "navigation/main_menu.h"
-#include "navigation/menus.h"
+#include "navigation/menu_choices.h"
 #include "navigation/notices.h"
 #include "navigation/page_sequence.h"
 #include "navigation/screen_registry.h"
@@ -17,22 +17,6 @@
 namespace medref {
 
 namespace {
-
-// Any answer but the leaving one turns a sequence's page; this is the one its
-// prompt offers, with its Enter.
-constexpr std::string_view GoOnAnswer = "Y\r";
-static_assert(GoOnAnswer.substr(0, 1) != ContinueQuestion.leavingAnswer);
-
-// The least whole number within the rule's bounds that the menu gives to
-// this rule, and not to an earlier one that takes it first.
-std::optional<int> numberFor(const Menu& menu, const ChoiceRule& rule) {
-    for (int n = rule.low; n <= rule.high; ++n) {
-        if (matchRule(menu, static_cast<float>(n)) == rule.action) {
-            return n;
-        }
-    }
-    return std::nullopt;
-}
 
 class WayFinder {
   public:
@@ -42,6 +26,8 @@ class WayFinder {
         add(TitleNoticeName, {});
         walkMenu(MainMenu, {});
     }
+
+    void walkFrom(const Menu& menu) { walkMenu(menu, {}); }
 
   private:
     // The first way found to a screen is kept: the walk goes in the rules'
@@ -57,13 +43,13 @@ class WayFinder {
 
     void walkMenu(const Menu& menu, const ScreenWay& way) {
         add(menu.name, way);
+        const std::vector<MenuChoice> choices = menuChoices(menu);
         for (const ChoiceRule& rule : menu.rules) {
-            const std::optional<int> number = numberFor(menu, rule);
+            const std::optional<int> number = firstNumberOf(choices, rule);
             if (!number) {
                 continue;  // earlier rules take every number of this one
             }
-            ScreenWay next = way;
-            next.append(std::to_string(*number)).push_back('\r');
+            const ScreenWay next = way + typedNumber(*number);
             switch (rule.action.kind) {
                 case ActionKind::WrongNumber:
                     add(menu.notice.name, next);
@@ -99,13 +85,13 @@ class WayFinder {
     }
 
     void walkSection(const MainMenuEntry& entry, const ScreenWay& way) {
-        const SectionRecord* record = entry.sections[0];
-        if (entry.menu != nullptr) {
-            walkMenu(*entry.menu, way);
-        } else if (record->sequence != nullptr) {
-            walkSequence(*record->sequence, way);
-        } else if (record->page != nullptr) {
-            add(pageIdentity(*record->page).name, way);
+        const SectionOpening opening = entry.opens();
+        if (opening.menu != nullptr) {
+            walkMenu(*opening.menu, way);
+        } else if (opening.sequence != nullptr) {
+            walkSequence(*opening.sequence, way);
+        } else if (opening.page != nullptr) {
+            add(pageIdentity(*opening.page).name, way);
         }
     }
 };
@@ -119,6 +105,12 @@ std::span<const ScreenWayEntry> screenWays() {
         return std::move(finder.found);
     }();
     return ways;
+}
+
+std::vector<ScreenWayEntry> waysFrom(const Menu& menu) {
+    WayFinder finder;
+    finder.walkFrom(menu);
+    return std::move(finder.found);
 }
 
 const ScreenWay* wayTo(std::string_view screenName) {

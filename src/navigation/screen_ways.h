@@ -7,6 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "navigation/menu.h"
 
 namespace medref {
 
@@ -23,6 +26,10 @@ struct ScreenWayEntry {
 // the menus' rules first comes to it, with its way. The way to the title and
 // the main menu is empty: they come first.
 std::span<const ScreenWayEntry> screenWays();
+
+// The same walk from a menu's prompt: the menu itself with an empty way,
+// then every screen its choices reach.
+std::vector<ScreenWayEntry> waysFrom(const Menu& menu);
 
 // The way to the screen of that registry name, or nullptr for a name that is
 // not a screen a choice reaches (a page held but never shown, say).

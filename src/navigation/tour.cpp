@@ -1,74 +1,85 @@
 #include "navigation/tour.h"
 
-#include <algorithm>
-#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "navigation/main_menu.h"
-#include "navigation/screen_registry.h"
+#include "navigation/menu_choices.h"
+#include "navigation/page_sequence.h"
 
 namespace medref {
 
 namespace {
 
-std::string answer(int number) {
-    return std::to_string(number) + "\\r";
-}
-
-// Y at the continue prompt of each page of a sequence but the last.
-std::string readThrough(const PageSequence& sequence) {
+// The key script writes Enter as \r.
+std::string scriptKeys(std::string_view typed) {
     std::string keys;
-    for (std::size_t i = 1; i < sequence.pages.size(); ++i) {
-        keys += "Y\\r";
+    for (const char c : typed) {
+        if (c == '\r') {
+            keys += "\\r";
+        } else {
+            keys += c;
+        }
     }
     return keys;
 }
 
-int firstOf(const Menu& menu, ActionKind kind) {
-    int first = 0;
-    for (const ChoiceRule& rule : menu.rules) {
-        if (rule.action.kind == kind && (first == 0 || rule.low < first)) {
-            first = rule.low;
-        }
+// Y at the continue prompt of each page of a sequence but the last.
+std::string readThrough(const PageSequence& sequence) {
+    std::string typed;
+    for (std::size_t i = 1; i < sequence.pages.size(); ++i) {
+        typed += GoOnAnswer;
     }
-    return first;
+    return typed;
 }
 
-// Each choice that shows a page, in the order of its number, then the
-// menu's notice and the way back.
+// The least number the menu gives to a rule of that kind, typed; nothing
+// where no rule of that kind takes a number.
+std::string firstOf(const std::vector<MenuChoice>& choices, ActionKind kind) {
+    const std::optional<int> number = firstNumberOf(choices, kind);
+    return number ? typedNumber(*number) : std::string();
+}
+
 std::string menuTour(const Menu& menu) {
-    std::map<int, std::string> shows;
-    for (const ChoiceRule& rule : menu.rules) {
-        for (int n = rule.low; n <= rule.high; ++n) {
-            if (rule.action.kind == ActionKind::ShowPage) {
-                shows[n] = answer(n);
-            } else if (rule.action.kind == ActionKind::RunPageSequence) {
-                shows[n] = answer(n) + readThrough(*rule.action.sequence);
-            }
+    const std::vector<MenuChoice> choices = menuChoices(menu);
+    std::string typed;
+    for (const MenuChoice& choice : choices) {
+        const ChoiceAction& action = choice.rule->action;
+        if (action.kind == ActionKind::ShowPage) {
+            typed += typedNumber(choice.number);
+        } else if (action.kind == ActionKind::RunPageSequence) {
+            typed += typedNumber(choice.number) + readThrough(*action.sequence);
         }
     }
-    std::string keys;
-    for (const auto& [number, shown] : shows) {
-        keys += shown;
+    return typed + firstOf(choices, ActionKind::WrongNumber) +
+           firstOf(choices, ActionKind::BackToMainMenu);
+}
+
+std::string entryTour(const MainMenuEntry& entry) {
+    const SectionOpening opening = entry.opens();
+    if (opening.menu != nullptr) {
+        return menuTour(*opening.menu);
     }
-    return keys + answer(firstOf(menu, ActionKind::WrongNumber)) +
-           answer(firstOf(menu, ActionKind::BackToMainMenu));
+    return opening.sequence != nullptr ? readThrough(*opening.sequence) : std::string();
 }
 
 std::string makeTour() {
-    std::string keys = answer(firstOf(MainMenu, ActionKind::WrongNumber));
-    for (const RegisteredSection& section : registeredSections()) {
-        keys += answer(section.choice);
-        const MainMenuEntry& entry = *section.entry;
-        if (entry.menu != nullptr) {
-            keys += menuTour(*entry.menu);
-        } else if (entry.sections[0]->sequence != nullptr) {
-            keys += readThrough(*entry.sections[0]->sequence);
+    const std::vector<MenuChoice> choices = menuChoices(MainMenu);
+    std::string typed = firstOf(choices, ActionKind::WrongNumber);
+    for (const MenuChoice& choice : choices) {
+        if (choice.rule->action.kind == ActionKind::OpenSection) {
+            typed += typedNumber(choice.number) + entryTour(*choice.rule->action.entry);
         }
     }
-    return keys + answer(firstOf(MainMenu, ActionKind::CloseProgram));
+    return scriptKeys(typed + firstOf(choices, ActionKind::CloseProgram));
 }
 
 }  // namespace
+
+std::string menuTourKeys(const Menu& menu) {
+    return scriptKeys(menuTour(menu));
+}
 
 const std::string& tourKeys() {
     static const std::string keys = makeTour();

@@ -31,7 +31,7 @@ using LineKeyT = std::tuple<std::string, int, int, int, std::string>;
 std::map<LineKeyT, int> everyTableLine() {
     std::map<LineKeyT, int> lines;
     for (const ReferenceSection& each : referenceSections()) {
-        const std::string section(each.name);
+        const std::string section(each.record.name);
         EXPECT_FALSE(screenOf(section, 1).empty())
             << section
             << " has no pages: list its tables in its record, beside its pages in src/content";

@@ -111,7 +111,7 @@ TEST(NamedScreens, WhatNamesNoScreenIsToldWhy) {
     // Every section in the main menu's order, then the program's own screens.
     std::string sections;
     for (const ReferenceSection& section : referenceSections()) {
-        sections += (sections.empty() ? "" : ", ") + std::string(section.name);
+        sections += (sections.empty() ? "" : ", ") + std::string(section.record.name);
     }
     const Case cases[] = {
         {"", "it is not a section's name, nor a section and a page"},

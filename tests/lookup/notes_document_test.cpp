@@ -30,10 +30,10 @@ TEST(NotesDocument, TheCountsOfLinesAreWhatTheScreensHold) {
     EXPECT_EQ(notesPreface().find('{'), std::string_view::npos) << notesPreface();
     for (const ReferenceSection& section : referenceSections()) {
         EXPECT_EQ(section.covers.find('{'), std::string_view::npos) << section.covers;
-        EXPECT_EQ(section.notes.intro.find('{'), std::string_view::npos) << section.name;
+        EXPECT_EQ(section.notes.intro.find('{'), std::string_view::npos) << section.record.name;
         for (const LineNote& note : section.notes.lines) {
             EXPECT_EQ(note.text.find('{'), std::string_view::npos)
-                << section.name << ": a count no note may name: " << note.text;
+                << section.record.name << ": a count no note may name: " << note.text;
         }
     }
 }

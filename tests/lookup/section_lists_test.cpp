@@ -48,8 +48,8 @@ TEST(SectionLists, AListIsMadeBetweenItsMarkersAndNowhereElse) {
     EXPECT_EQ(made, "before\n<!-- medref-sections:begin table -->\n" + *sectionList("table") +
                         "<!-- medref-sections:end -->\nafter\n");
     for (const ReferenceSection& section : referenceSections()) {
-        EXPECT_NE(made.find("| `" + std::string(section.name) + "` |"), std::string::npos)
-            << section.name;
+        EXPECT_NE(made.find("| `" + std::string(section.record.name) + "` |"), std::string::npos)
+            << section.record.name;
     }
     EXPECT_EQ(withSectionLists(made), made);
 }

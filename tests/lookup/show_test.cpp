@@ -51,7 +51,7 @@ std::vector<std::string> bodyLines(const std::string& out) {
 
 TEST(Show, EveryPageGivesExactlyItsStoredLinesInOrder) {
     for (const ReferenceSection& each : referenceSections()) {
-        const std::string section(each.name);
+        const std::string section(each.record.name);
         ASSERT_FALSE(screenOf(section, 1).empty())
             << section << ": give screenOf in tests/lookup/lookup_support.h its tables";
         for (int page = 1; !screenOf(section, page).empty(); ++page) {
@@ -116,8 +116,8 @@ TEST(Show, AloneItListsEverySectionAndPageName) {
     o.out = flat;
     for (const ReferenceSection& section : referenceSections()) {
         std::string word(" ");
-        word.append(section.name).append(" ");
-        EXPECT_NE(o.out.find(word), std::string::npos) << section.name;
+        word.append(section.record.name).append(" ");
+        EXPECT_NE(o.out.find(word), std::string::npos) << section.record.name;
         const std::string count = "pages 1 to " + std::to_string(section.pages.size());
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             const std::string_view name = section.pages[p].name;
@@ -125,7 +125,7 @@ TEST(Show, AloneItListsEverySectionAndPageName) {
             EXPECT_NE(o.out.find(numbered ? (section.pages.size() == 1 ? "one page" : count)
                                           : std::to_string(p + 1) + " or " + std::string(name)),
                       std::string::npos)
-                << section.name << " " << name;
+                << section.record.name << " " << name;
         }
     }
 }

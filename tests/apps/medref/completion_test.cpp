@@ -79,7 +79,7 @@ TEST(Completion, CommandsAndOptions) {
 TEST(Completion, FindsSectionOptionTakesTheSections) {
     std::set<std::string> sections;
     for (const ReferenceSection& section : referenceSections()) {
-        sections.emplace(section.name);
+        sections.emplace(section.record.name);
     }
     EXPECT_EQ(offered("medref find -s "), sections);
     EXPECT_EQ(offered("medref find --section="), sections);
@@ -105,7 +105,8 @@ TEST(Completion, PagesComeInNumberOrder) {
 TEST(Completion, EverySectionAndPageAsShowTakesThem) {
     std::set<std::string> sections;
     for (const ReferenceSection& section : referenceSections()) {
-        sections.emplace(section.name);
+        const std::string name(section.record.name);
+        sections.insert(name);
         std::set<std::string> pages;
         for (std::size_t p = 0; p < section.pages.size(); ++p) {
             pages.insert(std::to_string(p + 1));
@@ -115,9 +116,8 @@ TEST(Completion, EverySectionAndPageAsShowTakesThem) {
                 pages.emplace(section.pages[p].table);
             }
         }
-        EXPECT_EQ(offered("medref show " + std::string(section.name) + " "), pages) << section.name;
-        EXPECT_EQ(offered("medref open --terminal " + std::string(section.name) + " "), pages)
-            << section.name;
+        EXPECT_EQ(offered("medref show " + name + " "), pages) << name;
+        EXPECT_EQ(offered("medref open --terminal " + name + " "), pages) << name;
     }
     EXPECT_EQ(offered("medref show "), sections);
     EXPECT_EQ(offered("medref open "), sections);

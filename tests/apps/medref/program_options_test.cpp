@@ -191,7 +191,7 @@ TEST(ProgramOptions, OpenNamesAScreenAsShowDoesOrSaysWhy) {
     // Every section in the main menu's order, then the program's own screens.
     std::string sections;
     for (const lookup::ReferenceSection& section : lookup::referenceSections()) {
-        sections += (sections.empty() ? "" : ", ") + std::string(section.name);
+        sections += (sections.empty() ? "" : ", ") + std::string(section.record.name);
     }
     const Case cases[] = {
         {{"open"},
