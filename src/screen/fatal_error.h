@@ -19,7 +19,7 @@ enum class FatalPosition : std::uint8_t {
 };
 
 struct FatalError {
-    int number = 5;  // 5: illegal function call, 6: overflow
+    int number = 5;                                     // 5: illegal function call, 6: overflow
     FatalPosition position = FatalPosition::AtSetMode;  // where it struck
 };
 

@@ -168,8 +168,7 @@ constexpr Warned BoxedWarnings[] = {
 TEST(ClassWarnings, EveryBoxedWarningIsANoteOnItsDrugsLine) {
     for (const Warned& w : BoxedWarnings) {
         EXPECT_TRUE(mentionsBoxedWarning(w.page, w.row, w.name)) << w.name;
-        EXPECT_TRUE(
-            lineSays(w.page, w.row, w.name, {NoteKind::Remark}, w.words))
+        EXPECT_TRUE(lineSays(w.page, w.row, w.name, {NoteKind::Remark}, w.words))
             << w.name << ": " << w.words;
     }
 }
