@@ -2,6 +2,7 @@
 
 #include "navigation/screen_ways.h"
 #include "screen/echo.h"
+#include "screen/hex_digit.h"
 #include "screen/joined.h"
 
 namespace medref::lookup {
@@ -30,19 +31,6 @@ std::string pageList(const ReferenceSection& section, const std::vector<int>& nu
         std::string shown = std::to_string(number);
         return name == shown ? shown : shown.append(" (").append(name).append(")");
     });
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 // An address's %XX as the bytes they stand for; none when one is cut short.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "screen/backends/offscreen/backend.h"
+#include "screen/hex_digit.h"
 
 namespace medref {
 
@@ -61,19 +62,6 @@ ScriptItem braceItem(std::string_view name) {
         return keyItem(Key::AltLetter);
     }
     throw std::invalid_argument("unknown key {" + std::string(name) + "}");
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 }  // namespace
