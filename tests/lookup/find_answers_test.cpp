@@ -20,23 +20,11 @@
 namespace medref::lookup {
 namespace {
 
+using testing::blocksOf;
 using testing::foundLines;
 using testing::run;
 
 const std::string Emergency = std::string(ReferenceCaveat[1]) + "\n";
-
-// The entries of find's output: its blocks between empty lines.
-std::vector<std::string> blocksOf(const std::string& out) {
-    std::vector<std::string> blocks;
-    std::size_t at = 0;
-    while (at < out.size()) {
-        std::size_t end = out.find("\n\n", at);
-        end = end == std::string::npos ? out.size() : end + 1;
-        blocks.push_back(out.substr(at, end - at));
-        at = end + 1;
-    }
-    return blocks;
-}
 
 std::string firstLineOf(const std::string& block) {
     return block.substr(0, block.find('\n'));

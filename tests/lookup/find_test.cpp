@@ -15,6 +15,7 @@
 namespace medref::lookup {
 namespace {
 
+using testing::blocksOf;
 using testing::foundLines;
 using testing::run;
 using testing::screenOf;
@@ -194,19 +195,6 @@ std::string noteKindOf(const std::string& line) {
     return start == std::string::npos || end == std::string::npos || start < 4
                ? ""
                : line.substr(start, end - start);
-}
-
-// The entries of find's output: its blocks between empty lines.
-std::vector<std::string> blocksOf(const std::string& out) {
-    std::vector<std::string> blocks;
-    std::size_t at = 0;
-    while (at < out.size()) {
-        std::size_t end = out.find("\n\n", at);
-        end = end == std::string::npos ? out.size() : end + 1;
-        blocks.push_back(out.substr(at, end - at));
-        at = end + 1;
-    }
-    return blocks;
 }
 
 // The kinds of the notes in a block, in order: each note starts four

@@ -17,6 +17,19 @@
 
 namespace medref::lookup::testing {
 
+// The entries of find's output: its blocks between empty lines.
+inline std::vector<std::string> blocksOf(const std::string& out) {
+    std::vector<std::string> blocks;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        std::size_t end = out.find("\n\n", at);
+        end = end == std::string::npos ? out.size() : end + 1;
+        blocks.push_back(out.substr(at, end - at));
+        at = end + 1;
+    }
+    return blocks;
+}
+
 inline LookupOutcome run(std::vector<std::string_view> arguments, LookupEnvironment env = {}) {
     return runLookup(arguments, env);
 }
